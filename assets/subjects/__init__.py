@@ -1,0 +1,1 @@
+"""What the asset build makes: a folder for each area of the game, a module for each subject."""
