@@ -1,0 +1,1 @@
+"""The map: a seaside town with six places to play."""
