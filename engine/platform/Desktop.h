@@ -1,0 +1,15 @@
+// The game in a window. The mouse is a finger and Ctrl-drag a second one; a touch screen works as
+// it is; Escape is the back key; minimising goes to the background; closing quits.
+#pragma once
+
+#include "engine/platform/Engine.h"
+
+namespace engine {
+
+// Runs on the calling thread until the game quits, and gives the process's exit code.
+int runDesktop(Application& application, const EngineOptions& options);
+
+// From any thread: holds the game in the background while something covers it, such as a video.
+void setCovered(bool covered);
+
+}  // namespace engine
