@@ -1,0 +1,160 @@
+"""What the spa takes off a face and what it puts on. All of it suits any skin, in head space."""
+
+from math import cos, sin, tau
+from random import Random
+
+from .cast import Girl
+from .face import FACE_OUTLINE
+from .geometry import ORIGIN, Point, fluffy, oval, symmetric
+from .ornaments import sparkle, star_outline
+from .palette import BERRY, CREAM, GOLD, PINK, WHITE, Ramp
+from .shading import ball, glow, highlight, sliver
+from .svg import HOLE, Pen, blur, both_sides, circle, clip, cut_out, ellipse, line, path, place
+from .svg import radial, stack
+from .toiletries import CLAY, SUGAR
+from .washday import drop
+
+MUD = "#7d4a36"
+TIRED = "#6a3f96"
+
+MASK_OUTLINE = symmetric(
+    "M0,222 C70,226 150,270 166,350 C172,380 172,410 170,436 C164,500 124,546 64,576 "
+    "C42,587 20,594 0,594"
+)
+MASK_HOLES = (
+    oval((-95, 388), (72, 56)),
+    oval((95, 388), (72, 56)),
+    oval((0, 532), (62, 31)),
+)
+SMUDGES = (((-118, 488), 30, 20), ((104, 514), 24, -30), ((-34, 268), 22, -8), ((14, 448), 13, 0))
+RED_PATCHES = (((-112, 486), 46), ((116, 478), 44), ((0, 446), 26), ((0, 580), 30))
+
+
+def _scattered(count: int, *, seed: int) -> list[Point]:
+    """Spread points evenly, but not in rows, over the face."""
+    chance = Random(seed)
+    turns = ((step * 2.4 + chance.random(), (step / count) ** 0.5) for step in range(count))
+    return [(180 * reach * cos(turn), 410 + 195 * reach * sin(turn)) for turn, reach in turns]
+
+
+def smudges() -> str:
+    """Draw splashes of mud, on a faint film of dust that lets cleanser foam all over the face."""
+    blot = fluffy(
+        "M-30,0 C-30,-26 30,-26 30,0 C30,26 -30,26 -30,0", bumps=7, flatness=0.7, unevenness=0.3
+    )
+    splash = stack(
+        glow(ORIGIN, (56, 40), MUD, opacity=0.4),
+        path(blot, MUD, opacity=0.5),
+        *(circle(at, size, MUD, opacity=0.5) for at, size in (((42, -14), 5), ((-38, 20), 4))),
+        highlight("M-20,-6C-16,-13 -8,-15 0,-14", width=3, opacity=0.35),
+    )
+    splashes = (place(splash, at, scale=size / 30, angle=angle) for at, size, angle in SMUDGES)
+    return clip(stack(path(FACE_OUTLINE, MUD, opacity=0.03), *splashes), FACE_OUTLINE)
+
+
+def red_patches() -> str:
+    """Draw blotches of sore skin."""
+    layers = []
+    for (x, y), reach in RED_PATCHES:
+        layers.append(glow((x, y), (reach * 1.3, reach * 0.85), BERRY.base, opacity=0.45))
+        for step in range(7):
+            out = reach * (0.25 + step * 0.07)
+            speck = (x + out * cos(step * 2.4), y + out * 0.6 * sin(step * 2.4))
+            layers.append(circle(speck, 2.4, BERRY.shade, opacity=0.4))
+    return clip(stack(*layers), FACE_OUTLINE)
+
+
+def spot() -> str:
+    """Draw one small spot round the origin."""
+    return stack(
+        glow(ORIGIN, (19, 19), BERRY.base, opacity=0.7),
+        circle(ORIGIN, 7, ball(BERRY.paled(0.2)), Pen(BERRY.shade, width=1.2)),
+        circle((-2, -2), 2.4, WHITE),
+    )
+
+
+def dark_circle() -> str:
+    """Draw the shadow under a tired right eye; the origin is its middle."""
+    return stack(
+        blur(sliver("M-56,-16C-30,16 34,16 58,-26", TIRED, width=26, opacity=0.5), radius=4),
+        sliver("M-38,8C-16,20 20,19 42,0", TIRED, width=3, opacity=0.45),
+    )
+
+
+def stray_hairs(girl: Girl) -> str:
+    """Draw the untidy hairs round her right brow; the origin is the middle of the brow."""
+    hair = sliver("M0,0C2,-6 6,-12 13,-16", girl.hair.shade, width=3.6)
+    roots = (
+        *(((-52, 6), -50), ((-40, -6), -30), ((-22, -10), -15), ((-4, -11), 0)),
+        *(((14, -7), 10), ((30, 1), 25), ((-26, 10), 85), ((-4, 9), 95), ((16, 13), 105)),
+    )
+    return stack(*(place(hair, root, angle=angle) for root, angle in roots))
+
+
+def _face_pack(ramp: Ramp, *details: str, opacity: float) -> str:
+    """Draw a coat of something thick that leaves the eyes and the mouth free."""
+    fill = radial(ramp.light, ramp.base, ramp.shade, centre=(-30, 380), radius=270, in_pixels=True)
+    pen = Pen(ramp.shade, width=3)
+    coat = stack(
+        path(MASK_OUTLINE, fill, pen),
+        clip(stack(*details), MASK_OUTLINE),
+        *(line(hole, Pen(ramp.shade, width=7)) for hole in MASK_HOLES),
+        sliver("M-15,471C-9,482 9,482 15,471", ramp.line, width=4, opacity=0.7),
+        ellipse((-4, 459), (7, 5), WHITE, angle=-20, opacity=0.8),
+        highlight("M-120,290C-96,262 -60,246 -24,242", width=10, opacity=0.7),
+        highlight("M-152,456C-146,486 -130,510 -108,530", width=8, opacity=0.7),
+    )
+    return place(cut_out(coat, *(path(hole, HOLE) for hole in MASK_HOLES)), opacity=opacity)
+
+
+def _swirl(centre: Point, colour: str) -> str:
+    """Draw the mark that a circling fingertip leaves."""
+    spiral = "M-30,8C-30,-30 30,-30 30,2C30,24 -10,26 -10,4C-10,-8 8,-8 8,2"
+    return place(sliver(spiral, colour, width=5, opacity=0.7, segments=24), centre)
+
+
+def sugar_scrub() -> str:
+    """Draw a coat of grainy scrub."""
+    colours = (WHITE, PINK.shade, WHITE, GOLD.base)
+    grains = (
+        circle(at, 2 + step % 3, colours[step % 4], opacity=0.85)
+        for step, at in enumerate(_scattered(420, seed=1))
+    )
+    return _face_pack(SUGAR, *grains, opacity=0.9)
+
+
+def clay_mask() -> str:
+    """Draw a brushed coat of green clay."""
+    strokes = ("M20,262C60,262 104,280 134,316", "M50,470C90,480 130,470 160,446")
+    marks = both_sides(*(sliver(stroke, CLAY.shade, width=7, opacity=0.6) for stroke in strokes))
+    return _face_pack(CLAY, marks, both_sides(_swirl((108, 504), CLAY.shade)), opacity=1)
+
+
+def day_cream() -> str:
+    """Draw a thin coat of white cream."""
+    swirls = (_swirl(at, CREAM.line) for at in ((-110, 490), (110, 490), (0, 276)))
+    return _face_pack(CREAM, *swirls, opacity=0.85)
+
+
+def dew() -> str:
+    """Draw a warm flush beaded with steam."""
+    beads = (drop(at, radius=5 + step % 4) for step, at in enumerate(_scattered(64, seed=2)))
+    flush = stack(
+        glow((0, 420), (210, 230), WHITE, opacity=0.4),
+        both_sides(glow((112, 476), (76, 56), BERRY.base, opacity=0.45)),
+    )
+    holes = (path(hole, HOLE) for hole in MASK_HOLES)
+    return clip(flush + cut_out(stack(*beads), *holes), FACE_OUTLINE)
+
+
+def shimmer() -> str:
+    """Draw rosy powder with golden glitter."""
+    specks = (
+        path(star_outline((114 + 40 * cos(turn), 482 + 24 * sin(turn)), radius=4.5), GOLD.light)
+        for turn in (step * tau / 7 for step in range(7))
+    )
+    cheek = stack(
+        glow((114, 478), (72, 52), PINK.base, opacity=0.65), *specks, sparkle((116, 478), radius=13)
+    )
+    brow = stack(glow((0, 286), (90, 44), GOLD.light, opacity=0.5), sparkle((-14, 284), radius=10))
+    return clip(stack(both_sides(cheek), brow), FACE_OUTLINE)

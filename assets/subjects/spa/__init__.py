@@ -1,0 +1,1 @@
+"""The spa: its room, its model and its tools."""
