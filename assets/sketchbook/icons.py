@@ -32,17 +32,23 @@ _SEARCH_SCALE = 0.25  # at this scale.
 _THINNEST_LINES = 0.55  # The share of their width that outlines keep, however far art shrinks.
 
 
-def ink_box(art: str) -> Box:
-    """Measure the box that artwork really covers, by rendering it small."""
+def ink_box(art: str, *, faintest: int = 60) -> Box:
+    """Measure the box that artwork covers with more than this alpha, by rendering it small."""
     side = round(2 * _SEARCH_REACH * _SEARCH_SCALE)
     document = centred(art, (side, side), scale=_SEARCH_SCALE).document().encode()
     png = subprocess.run(["rsvg-convert"], input=document, capture_output=True, check=True).stdout
     alpha = Image.open(io.BytesIO(png)).convert("RGBA").getchannel("A")
-    inked = alpha.point(lambda value: 255 * (value > 60)).getbbox()
+    inked = alpha.point(lambda value: 255 * (value > faintest)).getbbox()
     if inked is None:
         raise ValueError("the artwork is empty")
     left, top, right, bottom = (edge / _SEARCH_SCALE - _SEARCH_REACH for edge in inked)
     return left, top, right - left, bottom - top
+
+
+def cut_out(art: str) -> Picture:
+    """Frame artwork as tightly as its faintest shadow allows, leaving it where it was drawn."""
+    left, top, width, height = ink_box(art, faintest=2)
+    return Picture(art, size=(round(width) + 4, round(height) + 4), top_left=(left - 2, top - 2))
 
 
 def _shrunk(drawing: Drawing, box: Box, scale: float) -> str:

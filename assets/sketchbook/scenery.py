@@ -201,3 +201,16 @@ def butterfly(ramp: Ramp) -> str:
         line("M0,-7Q2,-15 6,-17", Pen(LILAC.line, width=1.2)),
     )
     return both_sides(wings) + ellipse((0, 2), (2.8, 10), LILAC.line)
+
+
+def smiling_sun() -> str:
+    """Draw the sun, 170 across, with its eyes closed in a smile; the origin is its centre."""
+    ray = path("M-13,-54Q0,-104 13,-54Z", top_lit(GOLD), Pen(GOLD.shade, width=1.5))
+    pen = GOLD.pen(width=3)
+    return stack(
+        glow(ORIGIN, (130, 130), GOLD.light),
+        *(place(ray, angle=angle) for angle in range(0, 360, 30)),
+        circle(ORIGIN, 54, ball(GOLD), Pen(GOLD.shade, width=2)),
+        both_sides(line("M12,-4Q20,-14 28,-4", pen), glow((32, 12), (15, 11), PINK.base)),
+        line("M-13,14Q0,28 13,14", pen),
+    )
