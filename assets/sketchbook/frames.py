@@ -72,6 +72,12 @@ EYES = Frame((-190, 320), (380, 130))  # Whites, irises and lids alike.
 BROWS = Frame((-170, 255), (340, 90))
 TURBAN = Frame((-240, 0), (480, 440))
 
+# Paint. Every look that goes onto one bone shares that bone's canvas, and so its frame.
+EYE_MAKEUP = Frame((-200, 290), (400, 180))
+CHEEKS = Frame((-190, 420), (380, 120))
+LIPS = Frame((-70, 495), (140, 80))
+FACE_PAINT = Frame((-190, 210), (380, 330))
+
 # What the make-up model hands to the full-length figure: model x -256..256 and y 0..512.
 SNAPSHOT = Frame((-360, 181), (640, 640), density=MODEL_UNITS_PER_HEAD_UNIT)
 

@@ -1,0 +1,1 @@
+"""The make-up area: the model, what she can wear, the looks to paint on her, and the tools."""
