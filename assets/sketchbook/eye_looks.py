@@ -79,7 +79,8 @@ class Lashes:
         """Draw one lash that curls up from the origin, and find its tip."""
         lean = length * 0.34
         spine = Curve(
-            f"M-3,2 C{lean * 0.8},{-length * 0.2} {lean * 1.2},{-length * 0.6} {lean * 0.7},{-length}"
+            f"M-3,2 "
+            f"C{lean * 0.8},{-length * 0.2} {lean * 1.2},{-length * 0.6} {lean * 0.7},{-length}"
         )
         return path(tube(spine, widths(self.thickness, self.thickness * 0.6, 0.4)), colour), spine(
             1
@@ -99,8 +100,14 @@ def _rooted(art: str, line: Spine, along: float) -> str:
 
 # Eyeliner
 
-FINE = "M-54,16C-58,-22 -32,-55 4,-55C30,-55 50,-42 60,-24L56,-16C44,-36 26,-45 4,-45C-28,-45 -52,-18 -54,16Z"
-WING = "M-55,16C-60,-24 -32,-57 4,-57C30,-57 46,-46 58,-35Q72,-34 83,-46C80,-26 72,-14 59,-8C48,-34 28,-45 4,-45C-28,-45 -52,-18 -55,16Z"
+FINE = (
+    "M-54,16C-58,-22 -32,-55 4,-55C30,-55 50,-42 60,-24L56,-16"
+    "C44,-36 26,-45 4,-45C-28,-45 -52,-18 -54,16Z"
+)
+WING = (
+    "M-55,16C-60,-24 -32,-57 4,-57C30,-57 46,-46 58,-35Q72,-34 83,-46"
+    "C80,-26 72,-14 59,-8C48,-34 28,-45 4,-45C-28,-45 -52,-18 -55,16Z"
+)
 SECOND_WING = "M58,4Q72,4 82,-6C78,10 68,18 54,22Z"
 SWIRL = (
     "M58,-30C78,-30 86,-48 76,-58C68,-64 58,-56 64,-49C64,-56 72,-56 74,-51C77,-44 68,-38 54,-39Z"

@@ -235,7 +235,10 @@ def gloss_wand(ramp: Ramp) -> str:
 
 def paint_palette() -> str:
     """Draw a painter's palette of face paints, propped up."""
-    board = "M-56,-34C-72,-84 -16,-116 26,-102C70,-88 70,-44 46,-40C26,-38 34,-18 22,-6C0,10 -44,2 -56,-34Z"
+    board = (
+        "M-56,-34C-72,-84 -16,-116 26,-102C70,-88 70,-44 46,-40"
+        "C26,-38 34,-18 22,-6C0,10 -44,2 -56,-34Z"
+    )
     spots = ((-36, -34), (-40, -62), (-18, -84), (12, -86), (38, -70), (-12, -18))
     blob = fluffy("M-10,0 C-10,-14 10,-14 10,0 C10,14 -10,14 -10,0", bumps=6, flatness=0.7)
     paints = (
@@ -319,7 +322,8 @@ def necklace_bust(necklace: str) -> str:
     """Draw a velvet stand wearing a necklace, which is drawn in head space."""
     velvet = part(
         symmetric(
-            "M0,-146 C10,-146 22,-146 24,-142 C22,-116 40,-112 62,-104 C68,-70 40,-34 22,-24 C14,-22 6,-22 0,-22"
+            "M0,-146 C10,-146 22,-146 24,-142 C22,-116 40,-112 62,-104 "
+            "C68,-70 40,-34 22,-24 C14,-22 6,-22 0,-22"
         ),
         ball(LILAC),
         LILAC.pen(),
@@ -365,7 +369,8 @@ def wall_shelf() -> str:
     """Draw a shelf with a lace edge that juts out from the left; the origin is its top left."""
     top = "M-4,3H128C172,3 172,35 128,35H-4Z"
     lace = fluffy(
-        "M-20,20 C40,20 120,20 161,20 C166,52 130,52 100,52 C60,52 20,52 -20,52 C-24,40 -24,30 -20,20",
+        "M-20,20 C40,20 120,20 161,20 C166,52 130,52 100,52 "
+        "C60,52 20,52 -20,52 C-24,40 -24,30 -20,20",
         bumps=24,
         flatness=0.6,
     )
