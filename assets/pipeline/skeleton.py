@@ -40,7 +40,6 @@ Weights = Callable[[Point], Mapping[str, float]]  # How much each bone pulls at 
 Namer = Callable[[str | Picture], str]  # The name under which the engine finds a picture.
 
 DEFAULT_SKIN = "default"
-MAIN = "main"  # The name of a slot's attachment when it has only one.
 
 
 @dataclass(frozen=True)
@@ -153,14 +152,14 @@ def by_height(*joints: tuple[float, str]) -> Weights:
     return weights
 
 
-def _named(filling: Filling) -> Mapping[str, Attachment]:
-    """The attachments of a filling by name."""
-    return filling if isinstance(filling, Mapping) else {MAIN: filling}
+def _named(slot: str, filling: Filling) -> Mapping[str, Attachment]:
+    """The attachments of a filling by name; a lone one is named after its slot."""
+    return filling if isinstance(filling, Mapping) else {slot: filling}
 
 
 def _slot_data(slot: Slot, skins: Mapping[str, Mapping[str, Filling]]) -> dict[str, Any]:
     """Write a slot."""
-    names = (name for skin in skins.values() for name in _named(skin.get(slot.name, {})))
+    names = (name for skin in skins.values() for name in _named(slot.name, skin.get(slot.name, {})))
     return vars(slot) | {"filling": None, "shows": slot.shows or next(names, None)}
 
 
@@ -192,14 +191,14 @@ def skeleton(
             return picture
         return packed.setdefault(picture, f"region{len(packed) + 1}")
 
-    def filled(filling: Filling) -> dict[str, Any]:
-        return {name: attachment.data(namer) for name, attachment in _named(filling).items()}
+    def filled(slot: str, filling: Filling) -> dict[str, Any]:
+        return {name: attachment.data(namer) for name, attachment in _named(slot, filling).items()}
 
     data = {
         "bones": [vars(bone) for bone in bones],
         "slots": [_slot_data(slot, skins) for slot in slots],
         "skins": {
-            name: {slot: filled(filling) for slot, filling in skin.items()}
+            name: {slot: filled(slot, filling) for slot, filling in skin.items()}
             for name, skin in skins.items()
         },
         "animations": [animation.data(bone_names | slot_names) for animation in animations],
