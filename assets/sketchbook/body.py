@@ -293,7 +293,7 @@ def _leg(skin: SkinRamp) -> str:
     )
 
 
-def _shorts() -> str:
+def shorts() -> str:
     """Draw the shorts, up to their waistband."""
     outline = symmetric(
         "M0,412 C12,412 26,412 37,412 C39,436 54,456 58,490 C61,514 61,536 60,555 "
@@ -313,7 +313,7 @@ def _shorts() -> str:
 
 def lower_body(skin: SkinRamp) -> str:
     """Draw her from the waist down."""
-    return on_both_legs(_leg(skin)) + _shorts()
+    return on_both_legs(_leg(skin)) + shorts()
 
 
 def neck(skin: SkinRamp) -> str:
@@ -333,13 +333,13 @@ def _t_shirt_sleeve(pose: Arm) -> str:
     return pose.carry(part(cap, cylinder(COTTON), COTTON.pen(width=1.6), hem), 0.01)
 
 
-def _t_shirt() -> str:
-    """Draw the T-shirt without its sleeves."""
+def t_shirt(pose: Pose = STANDING) -> str:
+    """Draw the T-shirt."""
     outline = symmetric(
         "M0,315 C12,315 21,308 24,298 C34,301 44,304 50,312 "
         "C47,350 41,390 38,418 C26,422 12,423 0,423"
     )
-    return part(
+    return pose.both(_t_shirt_sleeve) + part(
         outline,
         cylinder(COTTON),
         COTTON.pen(width=1.6),
@@ -351,6 +351,4 @@ def _t_shirt() -> str:
 
 def upper_body(skin: SkinRamp, pose: Pose = STANDING) -> str:
     """Draw her from the waist to the neck, with her arms."""
-    return stack(
-        neck(skin), pose.both(lambda side: arm(side, skin) + _t_shirt_sleeve(side)), _t_shirt()
-    )
+    return stack(neck(skin), pose.both(lambda side: arm(side, skin)), t_shirt(pose))

@@ -203,7 +203,7 @@ def culottes() -> Clothes:
         flare=36,
     )
     return Clothes(
-        outer=stack(
+        inner=stack(
             on_both_legs(leg),
             _waistband(BERRY),
             little_bow((-16, 436), BERRY, width=46, tails=True),
