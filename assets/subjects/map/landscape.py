@@ -48,7 +48,9 @@ from sketchbook.svg import (
 STRIP = (690, 1424)
 TOP = -232
 BOTTOM = TOP + STRIP[1]
-LEFT, RIGHT = -STRIP[0], 4 * STRIP[0]
+OVERHANG = 200  # More than a pull can show past either end.
+LEFT, RIGHT = -OVERHANG, 3 * STRIP[0] + OVERHANG
+CUTS = (LEFT, 0, STRIP[0], 2 * STRIP[0], 3 * STRIP[0], RIGHT)
 SHORE = 632
 DOORSTEPS = ((450, 505), (1226, 515), (1640, 545))  # Of the three places on land.
 SAND = Ramp(light="#fff6dc", base="#ffe7b8", shade="#f7cf96", line="#e0a870")
@@ -56,7 +58,6 @@ BLOSSOM = PINK.paled(0.25)
 GREENERY = LEAF.paled(0.12)
 
 CLOUDS = (
-    (-420, 60, 1),
     (-120, -70, 0.8),
     (150, 150, 0.7),
     (380, -90, 1),
@@ -68,7 +69,6 @@ CLOUDS = (
     (1810, -110, 0.7),
     (1800, 70, 0.9),
     (2120, -40, 0.9),
-    (2480, 110, 1),
 )
 AIRSHIPS = (
     (110, -110, PINK),
@@ -78,8 +78,6 @@ AIRSHIPS = (
     (1960, -120, PEACH),
 )
 TREES = (  # Where it stands, its size and its leaves.
-    (-560, 470, 1, GREENERY),
-    (-400, 430, 0.8, BLOSSOM),
     (-90, 470, 1, BLOSSOM),
     (20, 400, 0.75, GREENERY),
     (262, 400, 0.8, BLOSSOM),
@@ -88,11 +86,8 @@ TREES = (  # Where it stands, its size and its leaves.
     (1430, 420, 0.85, GREENERY),
     (1810, 420, 0.7, BLOSSOM),
     (2130, 480, 1, GREENERY),
-    (2480, 440, 0.85, BLOSSOM),
-    (2660, 480, 1, GREENERY),
 )
 BUSHES = (
-    (-260, 520),
     (20, 520),
     (250, 508),
     (660, 512),
@@ -103,7 +98,6 @@ BUSHES = (
 )
 LOLLIPOPS = ((742, 508, BERRY), (958, 512, LILAC), (2050, 560, PINK), (-170, 520, MINT))
 LILY_PADS = (
-    (-300, 1040),
     (60, 1060),
     (330, 1130),
     (560, 1010),
@@ -113,7 +107,6 @@ LILY_PADS = (
     (1660, 900),
     (1720, 1060),
     (2010, 1000),
-    (2400, 1080),
 )
 
 
@@ -339,8 +332,6 @@ def _town() -> str:
     """Draw the houses, trees and flowers between the places, the farthest first."""
     things: list[tuple[Point, str]] = [
         ((140, 470), place(cottage(GOLD.paled(0.2), SKY.paled(0.2)), scale=0.9)),
-        ((-270, 450), cottage(PINK.paled(0.2), MINT.paled(0.2))),
-        ((2310, 480), cottage(SKY.paled(0.2), PEACH.paled(0.2))),
         ((1932, 480), place(_ferris_wheel(), scale=0.92)),
         *(((x, y), place(tree(leaves, blossom=CREAM), scale=size)) for x, y, size, leaves in TREES),
         *(
@@ -369,7 +360,6 @@ def _afloat() -> str:
     return stack(
         place(_sailing_boat(BERRY), (1890, 830), scale=1.1),
         place(_sailing_boat(LILAC), (560, 750), scale=0.62),
-        place(_sailing_boat(MINT), (-300, 820)),
         *ducks,
         place(_whale(), (590, 900), scale=0.85),
         *(place(_lily_pad(PARTY_COLOURS[index % 2 * 3]), at) for index, at in enumerate(LILY_PADS)),
@@ -384,7 +374,8 @@ def panorama() -> str:
 
 def strip(index: int) -> Picture:
     """Cut out one strip, counted from the far left."""
-    return Picture(panorama(), size=STRIP, top_left=(LEFT + index * STRIP[0], TOP))
+    left, right = CUTS[index : index + 2]
+    return Picture(panorama(), size=(right - left, STRIP[1]), top_left=(left, TOP))
 
 
 def outputs() -> Iterator[Output]:
