@@ -227,7 +227,7 @@ class Slider(Group):
     kind = "slider"
 
 
-def modal(name: str = "shade", *, fill: str = "#3a1440", opacity: float = 0.6) -> Panel:
+def modal(name: str = "shade", *, fill: str = "#42197a", opacity: float = 0.6) -> Panel:
     """Dim the whole screen and keep touches from what lies beneath. Put it first."""
     return Panel(
         name, size=DESIGN_SIZE, pin=STRETCH, fill=fill, fill_opacity=opacity, touchable=True

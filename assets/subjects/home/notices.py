@@ -54,7 +54,7 @@ def age_tips() -> list[Output]:
             AGE_NOTICE,
             at=(0, -34),
             size=(470, 430),
-            font_size=26,
+            font_size=28,
             ink=LILAC.line,
             align=("left", "top"),
         ),

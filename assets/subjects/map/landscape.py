@@ -361,7 +361,7 @@ def _afloat() -> str:
         place(_sailing_boat(BERRY), (1890, 830), scale=1.1),
         place(_sailing_boat(LILAC), (560, 750), scale=0.62),
         *ducks,
-        place(_whale(), (590, 900), scale=0.85),
+        place(_whale(), (528, 904), scale=0.8),
         *(place(_lily_pad(PARTY_COLOURS[index % 2 * 3]), at) for index, at in enumerate(LILY_PADS)),
     )
 

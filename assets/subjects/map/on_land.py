@@ -35,6 +35,7 @@ from sketchbook.svg import (
     line,
     line_weight,
     linear,
+    mirror,
     path,
     place,
     radial,
@@ -113,12 +114,14 @@ def spa() -> list[Cutout]:
         place(foam(), (74, 4), scale=0.66, mirrored=True),
         place(foam(), (0, 6), scale=0.6),
     )
-    fall = [(0, (0, 0)), (0.49, (-16, -44)), (0.5, (0, 0), "step")]
+    fall = [(0, (0, 0)), (0.49, (16, -44)), (0.5, (0, 0), "step")]
     drops = (
         Cutout(
             f"drop_{index}", drop, at=at, motion=Motion(offset=repeated(fall, 2 * LOOP, every=0.5))
         )
-        for index, at in enumerate(((36, -338), (52, -326), (70, -324), (36, -312), (58, -300)))
+        for index, at in enumerate(
+            ((-36, -338), (-52, -326), (-70, -324), (-36, -312), (-58, -300))
+        )
     )
     bubbles = (
         Cutout(
@@ -135,12 +138,12 @@ def spa() -> list[Cutout]:
     return [
         Cutout("house", _bath_house()),
         *drops,
-        Cutout("shower", _shower_pipe(), at=(124, -254)),
+        Cutout("shower", mirror(_shower_pipe()), at=(-124, -254)),
         Cutout("suds", suds, at=(0, -256), motion=pulsing(0.03)),
         Cutout(
             "duck",
-            place(duck(), scale=1.1, mirrored=True),
-            at=(-22, -268),
+            place(duck(), scale=1.1),
+            at=(30, -268),
             motion=bobbing(4, tilt=8, times=2),
         ),
         Cutout("tub", _bathtub(), at=(0, -158)),

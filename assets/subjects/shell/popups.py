@@ -263,7 +263,7 @@ def photo_preview() -> list[Output]:
     )
     tag = stack(
         rectangle((-40, -19), (96, 38), WHITE, GOLD.pen(width=2), corner=19),
-        place(bold_number(SHARE_REWARD), (20, 0)),
+        place(glyphs.numeral(SHARE_REWARD, GOLD.line), (2, 0), scale=1.05),
         coin((-34, -1), radius=22),
     )
     save = art.add("btn_save", button_picture(button(glyphs.save, LEAF), diameter=108))
