@@ -10,14 +10,15 @@ A cutout is placed as a drawing is, with y down, and turns about its drawing's o
 is in the skeleton's terms, with y up. Cutouts that share a drawing share its room in the atlas.
 """
 
-from collections.abc import Mapping, Sequence
+from collections.abc import Iterator, Mapping, Sequence
 from dataclasses import KW_ONLY, dataclass
 from functools import cache
 from typing import NamedTuple
 
 from sketchbook.icons import cut_out
+from sketchbook.playthings import twinkle
 
-from .keys import Motion, Track
+from .keys import Motion, Track, swing
 from .skeleton import Bone, Point, Region, Slot
 
 
@@ -73,3 +74,10 @@ def rig(scene: str, cutouts: Sequence[Cutout], *, origin: Point = (0, 0)) -> Rig
 def shown(motions: Mapping[str, Motion], **tracks: Track) -> dict[str, Motion]:
     """Add the tracks that reveal a scene, such as `visible`, to each motion that lacks them."""
     return {name: Motion(**(tracks | motion.tracks())) for name, motion in motions.items()}
+
+
+def twinkles(seconds: float, *spots: Point) -> Iterator[Cutout]:
+    """Make a twinkle at each spot, to shine in turn."""
+    for index, spot in enumerate(spots):
+        shine = swing(0.55, seconds, times=round(seconds / 1.6), phase=index * 0.37, about=0.55)
+        yield Cutout(f"twinkle_{index}", twinkle(), at=spot, motion=Motion(scale=shine))

@@ -134,7 +134,10 @@ def awning(width: float, ramp: Ramp, *, stripes: int = 9) -> str:
 def turret(walls: Ramp, roof: Ramp, *, width: float = 64, height: float = 170) -> str:
     """Draw a round tower with a pointed roof; the origin is the middle of its foot."""
     half = width / 2 + 10
-    cone = f"M{-half},0Q{-half * 0.3},{-half * 0.9} 0,{-half * 2.1}Q{half * 0.3},{-half * 0.9} {half},0Q0,14 {-half},0Z"
+    cone = (
+        f"M{-half},0Q{-half * 0.3},{-half * 0.9} 0,{-half * 2.1}"
+        f"Q{half * 0.3},{-half * 0.9} {half},0Q0,14 {-half},0Z"
+    )
     top = tiled_roof(cone, roof) + heart((0, -half * 2.1 - 5), GOLD, radius=9)
     return stack(
         wall((width, height), walls),

@@ -36,7 +36,7 @@ def _age_shield() -> str:
 
 
 def age_button() -> Picture:
-    """Draw the shield ten times too large, as the game shows it at a tenth; blur keeps it smooth."""
+    """Draw the shield for the game to show at a tenth of its size; blur keeps that smooth."""
     return centred(blur(place(_age_shield(), scale=10), radius=3), (680, 800))
 
 

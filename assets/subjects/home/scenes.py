@@ -5,7 +5,7 @@ from dataclasses import replace
 from math import copysign
 from random import Random
 
-from pipeline.cutouts import Cutout
+from pipeline.cutouts import Cutout, twinkles
 from pipeline.keys import Key, Motion, repeated, swing, through, tween
 from sketchbook import cast
 from sketchbook.accessories import handbag, little_dress, shoe
@@ -31,7 +31,6 @@ from sketchbook.playthings import (
     cupcake,
     invitation,
     mirror_ball,
-    twinkle,
 )
 from sketchbook.props import round_gift, square_gift
 from sketchbook.scenery import butterfly
@@ -58,13 +57,6 @@ def _drifting(seconds: float, *, phase: float, tilt: float = 4) -> Motion:
         offset=swing((0, 7), seconds, times=times, phase=phase),
         rotation=swing(tilt, seconds, times=times, phase=phase + 0.3),
     )
-
-
-def _twinkles(seconds: float, *spots: Point) -> Iterator[Cutout]:
-    """Make a twinkle at each spot, to shine in turn."""
-    for index, spot in enumerate(spots):
-        shine = swing(0.55, seconds, times=round(seconds / 1.6), phase=index * 0.37, about=0.55)
-        yield Cutout(f"twinkle_{index}", twinkle(), at=spot, motion=Motion(scale=shine))
 
 
 def birthday_morning(seconds: float) -> list[Cutout]:
@@ -94,7 +86,7 @@ def birthday_morning(seconds: float) -> list[Cutout]:
             motion=Motion(offset=hopping(6.4, 2)),
         ),
         Cutout("thought", props.thought_bubble(), at=(-88, -230), motion=thought),
-        *_twinkles(seconds, (130, -380), (290, -370), (-110, 20), (160, -40)),
+        *twinkles(seconds, (130, -380), (290, -370), (-110, 20), (160, -40)),
     ]
 
 
@@ -187,7 +179,7 @@ def baking(seconds: float) -> list[Cutout]:
         Cutout("whisk", props.whisk(), at=(0, -66), on="bowl", motion=stir),
         Cutout("stand", place(cake_stand(), scale=0.9), at=(150, 130)),
         *falling,
-        *_twinkles(seconds, (60, -110), (270, -70), (286, 30)),
+        *twinkles(seconds, (60, -110), (270, -70), (286, 30)),
     ]
 
 
@@ -278,6 +270,6 @@ def presents(seconds: float) -> list[Cutout]:
         *_surprises(seconds, (box[0], box[1] - 130)),
         Cutout("box", place(props.open_box(), scale=0.85), at=box, motion=rattle),
         Cutout("lid", place(props.box_lid(), scale=0.85), at=(0, -104), on="box", motion=lift_off),
-        *_twinkles(seconds, (-70, -420), (84, -430), (-290, -190), (296, -180)),
+        *twinkles(seconds, (-70, -420), (84, -430), (-290, -190), (296, -180)),
         *_confetti(),
     ]

@@ -14,7 +14,7 @@ from sketchbook.svg import rectangle
 from . import scenes, sets
 from .title import CURTAIN, CURTAIN_TRAVEL
 
-MIDDLE = (0, -80)  # The game puts the skeleton this far above the middle of the screen.
+MIDDLE = (0, -80)  # The middle of the screen, from where the game puts the skeleton.
 LENGTH = 36
 DISSOLVE = 0.25  # Seconds into the veil between scenes, and out of it.
 PUSH_IN = 1.04
@@ -45,7 +45,7 @@ SCENES = (
 
 
 def _staged(scene: Scene) -> Rig:
-    """Rig a scene before its backdrop, to be seen only in its own time as the view creeps closer."""
+    """Rig a scene and its backdrop, to be seen only in their own time, from ever closer."""
     seconds = scene.end - scene.start
     bones, slots, motions = rig(scene.name, scene.action(seconds), origin=MIDDLE)
     backdrop = Region(scene.picture, at=MIDDLE)

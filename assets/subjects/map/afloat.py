@@ -6,7 +6,7 @@ waterline.
 
 from math import tau
 
-from pipeline.cutouts import Cutout
+from pipeline.cutouts import Cutout, twinkles
 from pipeline.keys import Motion, repeated, through
 from sketchbook.cake import birthday_cake
 from sketchbook.cast import SARAH
@@ -32,7 +32,7 @@ from sketchbook.svg import (
     stack,
 )
 
-from .motions import LOOP, bobbing, pulsing, swaying, twinkles
+from .motions import LOOP, bobbing, pulsing, swaying
 
 
 def _wash(radii: tuple[float, float]) -> Cutout:
@@ -105,7 +105,7 @@ def gift() -> list[Cutout]:
             motion=eager,
         ),
         Cutout("hull", _hull(), on="cargo"),
-        *twinkles((96, -260), (128, -196), (-62, -290)),
+        *twinkles(LOOP, (96, -260), (128, -196), (-62, -290)),
     ]
 
 
@@ -162,7 +162,7 @@ def makeup() -> list[Cutout]:
             on="compact",
             motion=swaying(4, times=2),
         ),
-        *twinkles((-128, -290), (134, -276), (62, -236)),
+        *twinkles(LOOP, (-128, -290), (134, -276), (62, -236)),
     ]
 
 
@@ -203,5 +203,5 @@ def cake() -> list[Cutout]:
         Cutout("cake", raft, motion=bobbing(5, tilt=1.6)),
         Cutout("flames", flames, at=(0, -332), on="cake", motion=pulsing(0.2, times=6)),
         *tow,
-        *twinkles((-130, -270), (136, -250), (84, -350)),
+        *twinkles(LOOP, (-130, -270), (136, -250), (84, -350)),
     ]

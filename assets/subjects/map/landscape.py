@@ -177,7 +177,10 @@ def _paths() -> str:
     """Draw the promenade, and the lanes from it to each door and to the castle."""
     promenade = _wavy(566, height=9, length=760, shift=0.6)
     lanes = "".join(f"M{x},{y}V570" for x, y in DOORSTEPS)
-    to_castle = "M812,560C800,500 900,470 846,430C826,412 836,390 842,352H858C858,390 852,406 880,424C946,470 880,510 896,560Z"
+    to_castle = (
+        "M812,560C800,500 900,470 846,430C826,412 836,390 842,352H858"
+        "C858,390 852,406 880,424C946,470 880,510 896,560Z"
+    )
     edge, paving = Pen("#eba9c4", width=50), Pen("#ffe9f1", width=45)
     return stack(
         line(promenade + lanes, edge),
@@ -259,7 +262,8 @@ def _whale() -> str:
     """Draw a little whale, spouting; the origin is the middle of its waterline."""
     ramp = LILAC.paled(0.1)
     body = (
-        "M-84,0C-96,-92 20,-104 48,-40C56,-22 76,-26 78,-50C62,-54 58,-70 62,-80C74,-78 84,-72 88,-64"
+        "M-84,0C-96,-92 20,-104 48,-40C56,-22 76,-26 78,-50C62,-54 58,-70 62,-80"
+        "C74,-78 84,-72 88,-64"
         "C96,-72 108,-74 118,-70C116,-58 108,-50 98,-48C100,-24 90,-6 78,2Q0,16 -84,0Z"
     )
     jet = sliver("M0,0C0,-30 12,-52 34,-38", WHITE, width=11, skew=1.8) + circle(

@@ -1,12 +1,8 @@
 """The ways in which things move on the map. Each lasts one loop and joins up with itself."""
 
-from collections.abc import Iterator
 from math import sin, tau
 
-from pipeline.cutouts import Cutout
 from pipeline.keys import Motion, swing
-from pipeline.skeleton import Point
-from sketchbook.playthings import twinkle
 
 LOOP = 4
 STEPS = 32
@@ -40,10 +36,3 @@ def rising(height: float, *, phase: float) -> Motion:
         scale=[(time, min(1, 0.3 + 2 * age)) for time, age in ages],
         opacity=[(time, max(0, min(1, 6 * (min(age, 1 - age) - margin)))) for time, age in ages],
     )
-
-
-def twinkles(*spots: Point) -> Iterator[Cutout]:
-    """Make a twinkle at each spot, to shine in turn."""
-    for index, spot in enumerate(spots):
-        shine = Motion(scale=swing(0.55, LOOP, times=2, phase=index * 0.37, about=0.55))
-        yield Cutout(f"twinkle_{index}", twinkle(), at=spot, motion=shine)

@@ -3,7 +3,7 @@
 Each wears what is played there on its roof, and is drawn from the middle of its foot.
 """
 
-from pipeline.cutouts import Cutout
+from pipeline.cutouts import Cutout, twinkles
 from pipeline.keys import Motion, repeated, through
 from sketchbook.accessories import handbag, little_dress, shoe, tiara
 from sketchbook.bath import bubble, foam, shampoo
@@ -43,7 +43,7 @@ from sketchbook.svg import (
     stack,
 )
 
-from .motions import LOOP, bobbing, pulsing, rising, swaying, twinkles
+from .motions import LOOP, bobbing, pulsing, rising, swaying
 
 
 def _column() -> str:
@@ -209,7 +209,7 @@ def dress() -> list[Cutout]:
         ),
         Cutout("bag", bag, at=(-128, -246), motion=swaying(7, times=2, phase=0.5)),
         Cutout("shoe", slipper, at=(130, -246), motion=bobbing(3, tilt=8, times=4)),
-        *twinkles((-112, -350), (116, -336), (-62, -290), (66, -250)),
+        *twinkles(LOOP, (-112, -350), (116, -336), (-62, -290), (66, -250)),
     ]
 
 
@@ -277,5 +277,5 @@ def photo() -> list[Cutout]:
             motion=bobbing(6, tilt=6, phase=0.5),
         ),
         Cutout("flash", burst, at=(78, -114), on="camera", motion=flash),
-        *twinkles((-80, -392), (150, -360)),
+        *twinkles(LOOP, (-80, -392), (150, -360)),
     ]

@@ -1,4 +1,4 @@
-"""The pop-ups that many screens open: settings, earned coins, the photo and a yes-or-no question."""
+"""The pop-ups that many screens open: settings, earned coins, the photo and a question."""
 
 from collections.abc import Iterator
 
