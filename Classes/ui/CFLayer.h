@@ -10,6 +10,10 @@
 
 class CFLayer : public engine::Layer, public KeypadDelegate {
 public:
+    static constexpr int kBgLayerDepth = 0;
+    static constexpr int kContentLayerDepth = 50;
+    static constexpr int kUILayerDepth = 100;
+
     bool init();
 
     engine::Layer* getBgLayer() const { return bgLayer_; }

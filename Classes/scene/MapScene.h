@@ -1,0 +1,81 @@
+// The map: a wide picture with six places, each of which zooms into its play area when tapped. It
+// also opens the model chooser and shows the reward pop-ups; those are in MapSceneMenus.cpp.
+#pragma once
+
+#include "Classes/component/controller/AdsNotification.h"
+#include "Classes/depends/ZolvexLibrary/ads/ZVRewardAdsDelegate.h"
+#include "Classes/ui/CoinLayer.h"
+#include "Classes/ui/ParallaxScrollView.h"
+#include "Classes/ui/UIButtonLayer.h"
+
+#include <optional>
+
+namespace engine {
+class Skeleton;
+}
+
+class MapScene : public StudioLayer, public ZVRewardAdsDelegate {
+public:
+    static engine::Scene* createScene() { return sceneWithScreen(create(), "MapScene"); }
+    static MapScene* create() { return engine::create<MapScene>(); }
+    bool init();
+    ~MapScene() override;
+
+    // `index` is a row of `kMapAreas`.
+    void zoomEnterScene(std::size_t index);
+    // Hears the bar's buttons and the map's own.
+    void btnClick(engine::Widget* sender, engine::WidgetTouch type);
+    // What the chooser reports: a girl's number, from 1.
+    void onModelChosen(long model);
+    // Points at the chooser's button, once ever.
+    void showChooserGuide();
+
+    // The video gift and the offer wall, which this edition does not bring up.
+    void videoButtonEnter();
+    void videoButtonExit();
+    static void rewardCloseCallBack(const AdsNotification& notification);
+    void onIntegralWallReward();
+
+    bool onBackKeyDown() override;
+    void onEnter() override;
+    void onEnterTransitionFinished() override;
+    void onExit() override;
+    void onRewardAdsPlayed(const std::string& name, RewardCode code, bool skipped,
+                           const std::string& rewardName, int rewardIndex, int amount) override;
+
+private:
+    enum class Chooser { Closed, Opening, Open, Closing };
+
+    // Where the last map was left, so that the next opens there.
+    static inline engine::Vec2 _vOffset;
+
+    bool initUi();
+    void initScrollView();
+    void initMapBackground();
+    void initMapModels();
+    void initEventListener();
+    static void initializeModel();
+    void showPrompt();
+
+    void onTap(engine::Vec2 point);
+    std::optional<std::size_t> areaAt(engine::Vec2 point) const;
+
+    ButtonCallback toBtnClick();
+    void showCurrentModel();
+    void openChooser();
+    void showSelectedModel();
+    void hideSelectedModel();
+    void showRewards();
+    void showDailyBonus();
+    void takeVideoGift();
+
+    engine::Ref<UIButtonLayer> bar_;
+    engine::Ref<CoinLayer> coinLayer_;
+    engine::Ref<ParallaxScrollView> scrollView_;
+    // One for each row of `kMapAreas`; null where the skeleton did not load.
+    std::vector<engine::Ref<engine::Skeleton>> models_;
+    engine::Weak<engine::Node> videoButton_;
+    Chooser chooser_ = Chooser::Closed;
+    bool isFirstEnter_ = true;
+    bool isMoved_ = false;
+};
