@@ -77,7 +77,7 @@ def thought_bubble() -> str:
 def locket(girl: Girl, ramp: Ramp, top: Ramp) -> str:
     """Draw a friend in a round lace frame, 200 across; the origin is its centre."""
     with line_weight(3):
-        portrait = place(place(in_striped_top(girl, top), (0, -390)), scale=0.25)
+        portrait = place(place(in_striped_top(girl, top), (0, -370)), scale=0.228)
     lace = fluffy("M-94,0C-94,-125 94,-125 94,0C94,125 -94,125 -94,0", bumps=20, flatness=0.6)
     return stack(
         path(lace, linear(WHITE, ramp.light), Pen(ramp.shade, width=2)),

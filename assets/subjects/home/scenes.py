@@ -109,7 +109,7 @@ def invitations(seconds: float) -> list[Cutout]:
     )
     for index, (girl, ramp, top, (x, y)) in enumerate(guests):
         name, sent = girl.name.lower(), 0.5 + index * 0.9
-        landing = (x - copysign(30, x), y + 84)
+        landing = (x - copysign(30, x), y + 94)
         flight = Motion(
             offset=tween((hand[0] - landing[0], landing[1] - hand[1]), ORIGIN, 0.8, start=sent),
             rotation=tween(-370, -10, 0.8, "out", start=sent),
@@ -187,10 +187,10 @@ def _surprises(seconds: float, box: Point) -> Iterator[Cutout]:
     """Make the presents that fly out of the big box and hang in the air."""
     with line_weight(0.65):
         presents = (
-            (place(little_dress(SKY), scale=2.1), (-226, -270)),
-            (props.teddy(), (226, -270)),
-            (place(shoe(BERRY), scale=1.7), (-110, -350)),
-            (place(handbag(MINT), scale=1.7), (116, -350)),
+            (place(little_dress(SKY), scale=2.1), (-226, -290)),
+            (props.teddy(), (226, -286)),
+            (place(shoe(BERRY), scale=1.7), (-122, -372)),
+            (place(handbag(MINT), scale=1.7), (124, -372)),
         )
     for index, (art, (x, y)) in enumerate(presents):
         start = LID_POPS + 0.3 + index * 0.7
@@ -219,13 +219,13 @@ def _confetti() -> Iterator[Cutout]:
 
 def presents(seconds: float) -> list[Cutout]:
     """At the party the presents pile up, and the biggest bursts open."""
-    box = (0, 286)
-    guests = ((LISA, (-156, 172)), (ANN, (156, 172)), (SARAH, (-252, 226)), (JANE, (244, 226)))
+    box = (0, 272)
+    guests = ((LISA, (-146, 124)), (ANN, (146, 124)), (SARAH, (-244, 156)), (JANE, (238, 156)))
     pile = (
-        (round_gift(DOTTED_MINT, radius=44, height=64), (-156, 262)),
-        (square_gift(HEARTED_LILAC, width=80, height=74), (150, 272)),
-        (square_gift(STRIPED_GOLD, width=66, height=54), (-256, 290)),
-        (round_gift(DOTTED_SKY, radius=36, height=46), (256, 284)),
+        (round_gift(DOTTED_MINT, radius=44, height=64), (-136, 258)),
+        (square_gift(HEARTED_LILAC, width=80, height=74), (130, 268)),
+        (square_gift(STRIPED_GOLD, width=66, height=54), (-244, 274)),
+        (round_gift(DOTTED_SKY, radius=36, height=46), (244, 266)),
     )
     rays = Motion(scale=_pop(LID_POPS), rotation=tween(0, 160, seconds, "linear"))
     cutouts = [
@@ -243,12 +243,12 @@ def presents(seconds: float) -> list[Cutout]:
             + hopping(LID_POPS + 0.3 + index * 0.12, 4)
             + hopping(13 + index * 0.12, 4)
         )
-        cutouts += puppet(guest, at, size=0.44, seconds=seconds, motion=Motion(offset=joy))
+        cutouts += puppet(guest, at, size=0.42, seconds=seconds, motion=Motion(offset=joy))
     joy = hopping(LID_POPS + 0.2, 5, height=34) + hopping(13, 4, height=34)
     cutouts += puppet(
         replace(EMMA, pose=CHEERING),
-        (0, 186),
-        size=0.6,
+        (0, 116),
+        size=0.55,
         seconds=seconds,
         speech=(0.4, 7),
         motion=Motion(offset=joy),
@@ -268,8 +268,8 @@ def presents(seconds: float) -> list[Cutout]:
     return [
         *cutouts,
         *_surprises(seconds, (box[0], box[1] - 130)),
-        Cutout("box", place(props.open_box(), scale=0.85), at=box, motion=rattle),
-        Cutout("lid", place(props.box_lid(), scale=0.85), at=(0, -104), on="box", motion=lift_off),
+        Cutout("box", place(props.open_box(), scale=0.72), at=box, motion=rattle),
+        Cutout("lid", place(props.box_lid(), scale=0.72), at=(0, -88), on="box", motion=lift_off),
         *twinkles(seconds, (-70, -420), (84, -430), (-290, -190), (296, -180)),
         *_confetti(),
     ]

@@ -356,7 +356,7 @@ def _town() -> str:
 
 
 def _afloat() -> str:
-    """Draw what floats on the sea, clear of the lanes that the three floating places slide along."""
+    """Draw what floats on the sea, clear of the lanes that the floating places slide along."""
     ducks = (
         place(duck(), (1560 + x, 760 + x / 8), scale=size)
         for x, size in ((0, 0.8), (62, 0.5), (108, 0.5))
