@@ -44,7 +44,7 @@ class Effects:
 
 def standing(using: str = "UsingShadow_5") -> Effects:
     """Suit three pictures of one size: a mat that stays, a shadow, and the tool standing on them."""
-    return Effects("DefaultShadow_3", NONE, using, "AfterShadow_4", "ClickShadow_2")
+    return Effects("DefaultShadow_3", NONE, using, "AfterShadow_4_Ext", "ClickShadow_2")
 
 
 @dataclass(frozen=True)
