@@ -16,6 +16,9 @@ class Action : public Object {
 public:
     static constexpr float kEndless = std::numeric_limits<float>::infinity();
 
+    // Frame times add up a little short; this much short counts as on time.
+    static constexpr float kTolerance = 1e-4F;
+
     float getDuration() const { return duration_; }
     float getElapsed() const { return elapsed_; }
     int getTag() const { return tag_; }
@@ -35,6 +38,9 @@ public:
 protected:
     void setDuration(float seconds) { duration_ = seconds > 0 ? seconds : 0; }
 
+    // Changes whenever the action starts or stops, which one of its own callbacks may make it do.
+    unsigned getRun() const { return run_; }
+
     virtual void onStart(Node& target);
     virtual void onSeek(Node& target, float seconds);
     // By default, a seek to the end.
@@ -48,7 +54,6 @@ private:
     float duration_ = 0;
     float elapsed_ = 0;
     int tag_ = -1;
-    // Tells this run from the next, should the action be restarted in one of its own callbacks.
     unsigned run_ = 0;
 };
 

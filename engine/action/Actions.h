@@ -24,7 +24,7 @@ class FrameAnimation;
 
 namespace engine::act {
 
-// Moves and jumps add up when several run on one node.
+// A move or jump by an offset adds to whatever else moves the node meanwhile.
 Action* moveTo(float seconds, Vec2 position, Easing easing = {});
 Action* moveBy(float seconds, Vec2 offset, Easing easing = {});
 Action* jumpTo(float seconds, Vec2 position, float height, int jumps);
@@ -52,6 +52,7 @@ Action* call(std::function<void()> function);
 Action* show();
 Action* hide();
 Action* place(Vec2 position);
+// The instant steps that follow it in a sequence still run.
 Action* removeSelf();
 
 Action* sequence(const std::vector<Action*>& steps);

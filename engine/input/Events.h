@@ -63,6 +63,7 @@ private:
         };
     }
 
+    Listener* add(const std::string& name, Receiver receiver);
     Listener* addForNode(Node* node, const std::string& name, Receiver receiver);
     Subscription subscribe(const std::string& name, Receiver receiver);
     void dispatch(const std::string& name, const std::any& payload);

@@ -81,9 +81,16 @@ public:
     // The nodes that a touch would be offered to now, topmost first.
     std::vector<Node*> getTouchableNodes();
 
-    // For the director and the platform. While blocked, what comes through the door is dropped.
-    void deliver();
+    // Blocking, as under a system dialog, cancels the touches under way and drops new input.
+    bool isBlocked() const { return blocked_; }
     void setBlocked(bool blocked);
+    // When off, a finger that comes down while another is down is dropped.
+    bool isMultiTouch() const { return multiTouch_; }
+    void setMultiTouch(bool enabled) { multiTouch_ = enabled; }
+
+    // For the director and the platform. A transition blocks input too.
+    void deliver();
+    void setInTransition(bool inTransition);
     void dropPending() { pending_.clear(); }
 
 private:
@@ -113,6 +120,8 @@ private:
     std::vector<Event> pending_;
     std::map<int, Finger> fingers_;
     bool blocked_ = false;
+    bool inTransition_ = false;
+    bool multiTouch_ = true;
 };
 
 Input& input();

@@ -20,6 +20,8 @@ public:
     // For good. Any handler may call it, this listener's own too.
     void remove();
     bool isRemoved() const { return removed_; }
+    // Not removed, and on stage if it has a node: enough to hear out a touch that it has claimed.
+    bool isPresent() const;
     // Whether it would be asked now.
     bool isListening() const;
 

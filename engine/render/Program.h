@@ -10,11 +10,11 @@
 #include "engine/base/NamedCache.h"
 #include "engine/render/Texture.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <variant>
-#include <vector>
 
 namespace engine {
 
@@ -33,6 +33,8 @@ void main() {
 }
 )";
 
+class ShaderCode;
+
 class Program : public Object {
 public:
     // For int or bool, float, vec2, vec4 and sampler2D. The program holds its textures.
@@ -50,15 +52,8 @@ public:
     void use(Size targetSize);
 
 private:
-    struct Code;
-    struct Uniform {
-        std::string name;
-        int location;
-        Value value;
-    };
-
-    std::shared_ptr<Code> code_;
-    std::vector<Uniform> uniforms_;
+    std::shared_ptr<const ShaderCode> code_;
+    std::map<std::string, Value, std::less<>> uniforms_;
 };
 
 NamedCache<Program>& programCache();

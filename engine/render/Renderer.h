@@ -22,8 +22,6 @@
 
 namespace engine {
 
-class DrawQueue;
-class GlBackend;
 class Program;
 class RenderTarget;
 
@@ -48,7 +46,7 @@ struct Material {
 struct RenderStats {
     int drawCalls = 0;
     double secondsInGl = 0;
-    // Before clipping and blending, in units of the screen's area.
+    // The boxes round all that was drawn, added up, in units of the screen's area.
     double screenfuls = 0;
 };
 
@@ -80,7 +78,8 @@ public:
     void applyMask(bool inverted);
     void popMask();
 
-    // What is drawn from now on is sorted by this first. `Node::visit` sets it.
+    // What is drawn from now on is sorted by this first; a mask and what it clips stay together.
+    float getGlobalZ() const;
     void setGlobalZ(float globalZ);
 
     // Sends the queue to GL at once; `finish` also waits until GL has drawn it.
@@ -104,8 +103,9 @@ public:
     void endFrame();
 
 private:
-    struct Pass;
     struct State;
+
+    void noteDrawn(const Rect& bounds);
 
     std::unique_ptr<State> state_;
     RenderStats stats_;

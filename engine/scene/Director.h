@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class Fade;
+
 class Director {
 public:
     // During a fade this is the fade; null before the first frame.
@@ -41,10 +43,10 @@ public:
     void close();
 
 private:
-    friend class Fade;
     void showNextScene();
-    void finishFade(Scene& fade, Scene& target);
-    bool isOnStack(const Scene* scene) const;
+    void beginFade(Fade& fade);
+    void endFade(Fade& fade);
+    void dismiss(Scene& scene);
 
     std::vector<Ref<Scene>> stack_;
     Ref<Scene> running_;

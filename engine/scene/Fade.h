@@ -13,16 +13,13 @@ public:
     bool isTransition() const override { return true; }
     Scene* getTarget() const { return target_; }
 
-    void onEnter() override;
-    void onExit() override;
-    void cleanUp() override;
-
 protected:
     void drawSubtree(Renderer& renderer, const Affine& transform) override;
 
 private:
     friend class Director;
-    void advance(float seconds);
+    // True once its time is up.
+    bool advance(float seconds);
 
     Ref<Scene> source_;
     Ref<Scene> target_;

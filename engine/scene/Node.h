@@ -185,7 +185,7 @@ public:
     void unschedule(std::string_view key) { timers_.cancel(key); }
     void unscheduleAll() { timers_.cancelAll(); }
     bool isScheduled(std::string_view key) const { return timers_.isPending(key); }
-    // Has `update` called on every tick.
+    // Has `update` called on every tick. It is a timer too, so `cleanUp` stops it.
     void scheduleUpdate();
     void unscheduleUpdate();
     virtual void update(float seconds);
@@ -226,7 +226,10 @@ protected:
 
 private:
     void insertInOrder(Ref<Node> child);
+    template <class Function>
+    void forEachChild(Function function);
     void refreshDisplayedTint();
+    void refreshChildTints();
     void refreshTimers() { timers_.setPaused(!isActive()); }
     Affine computeTransform() const;
 
@@ -255,6 +258,7 @@ private:
     bool cascadesColor_ = false;
     bool transitionFinished_ = false;
     bool paused_ = false;
+    bool beingRemoved_ = false;
     int tag_ = kNoTag;
     std::string name_;
     std::vector<Ref<Action>> actions_;

@@ -21,6 +21,8 @@ public:
     // Empty when there is no such file. Neither logs.
     std::string fullPath(const std::string& path) const;
     bool exists(const std::string& path) const { return !fullPath(path).empty(); }
+    // Like `fullPath`, but a missing file is logged.
+    std::string locate(const std::string& path) const;
     // The file's bytes; nothing, and one log line with the path and the reason, on failure.
     std::optional<std::string> read(const std::string& path) const;
 

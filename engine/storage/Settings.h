@@ -40,6 +40,7 @@ private:
     std::string path_;
     std::map<std::string, Value> values_;
     bool changed_ = false;
+    bool mayWrite_ = true;
 };
 
 Settings& settings();

@@ -1,0 +1,139 @@
+#include "engine/storage/Files.h"
+
+#include "engine/base/Log.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Far above any file of a game, and far below what would exhaust memory.
+constexpr std::uintmax_t kMaxFileBytes = std::uintmax_t{64} << 20U;
+
+std::string withSlash(const std::string& folder) {
+    return folder.empty() || folder.ends_with('/') ? folder : folder + '/';
+}
+
+bool isFile(const std::string& path) {
+    std::error_code error;
+    return fs::is_regular_file(path, error);
+}
+
+bool writeAll(int file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(file, bytes.data(), bytes.size());
+        if (written > 0) {
+            bytes.remove_prefix(written);
+        } else if (written == 0 || errno != EINTR) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool writeToDisk(const std::string& path, std::string_view bytes) {
+    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (file < 0) {
+        return false;
+    }
+    const bool written = writeAll(file, bytes) && ::fsync(file) == 0;
+    return ::close(file) == 0 && written;
+}
+
+}  // namespace
+
+void Files::setAssetRoot(const std::string& folder) {
+    std::error_code error;
+    root_ = folder.empty() ? folder : withSlash(fs::absolute(folder, error));
+    searchPaths_.clear();
+}
+
+void Files::addSearchPath(const std::string& folder) {
+    searchPaths_.push_back(withSlash(folder));
+}
+
+void Files::setHomeFolder(const std::string& folder) {
+    home_ = withSlash(folder);
+}
+
+std::string Files::fullPath(const std::string& path) const {
+    const auto rooted = [this](const std::string& any) {
+        return any.starts_with('/') ? any : root_ + any;
+    };
+    if (isFile(rooted(path))) {
+        return rooted(path);
+    }
+    if (!path.starts_with('/')) {
+        for (const std::string& folder : searchPaths_) {
+            if (std::string candidate = rooted(folder + path); isFile(candidate)) {
+                return candidate;
+            }
+        }
+    }
+    return {};
+}
+
+std::string Files::locate(const std::string& path) const {
+    std::string found = fullPath(path);
+    if (found.empty()) {
+        logWarning("cannot load \"{}\": no such file", path);
+    }
+    return found;
+}
+
+std::optional<std::string> Files::read(const std::string& path) const {
+    const std::string found = locate(path);
+    return found.empty() ? std::nullopt : readFile(found);
+}
+
+Files& files() {
+    static auto* instance = new Files;
+    return *instance;
+}
+
+std::optional<std::string> readFile(const std::string& fullPath) {
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(fullPath, error);
+    if (error || size > kMaxFileBytes) {
+        logWarning("cannot load \"{}\": {}", fullPath, error ? error.message() : "it is too large");
+        return std::nullopt;
+    }
+    std::string bytes(size, '\0');
+    std::ifstream file(fullPath, std::ios::binary);
+    if (!file.read(bytes.data(), static_cast<std::streamsize>(size))) {
+        logWarning("cannot load \"{}\": it cannot be read", fullPath);
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+bool writeFileAtomically(const std::string& fullPath, std::string_view bytes) {
+    // Named for the process, so that two running games never write into one draft.
+    const std::string draft = fmt::format("{}.{}.part", fullPath, ::getpid());
+    if (writeToDisk(draft, bytes) && std::rename(draft.c_str(), fullPath.c_str()) == 0) {
+        return true;
+    }
+    const std::string reason = std::generic_category().message(errno);
+    logError("cannot write \"{}\": {}", fullPath, reason);
+    ::unlink(draft.c_str());
+    return false;
+}
+
+bool createFolder(const std::string& fullPath) {
+    std::error_code error;
+    fs::create_directories(fullPath, error);
+    if (error) {
+        logError("cannot create \"{}\": {}", fullPath, error.message());
+    }
+    return !error;
+}
+
+}  // namespace engine
