@@ -114,6 +114,8 @@ bool Texture::generateMipmaps() {
         return false;
     }
     renderer().flush();
+    // The texture moves to make room, and a framebuffer that stays bound goes on drawing where it was.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     liveBytes -= byteCount();
     hasMipmaps_ = true;
     liveBytes += byteCount();
