@@ -10,6 +10,7 @@
 
 namespace engine {
 
+class JsonValue;
 class Texture;
 
 struct AtlasPage {
@@ -36,12 +37,12 @@ public:
     const std::deque<AtlasPage>& getPages() const { return pages_; }
     AtlasPage& addPage(AtlasPage page) { return pages_.emplace_back(std::move(page)); }
 
-    // The region of that name or, failing that, the picture file of that path, which becomes a page
-    // of its own. Null when there is neither.
-    const AtlasRegion* findOrLoad(const std::string& name);
+    // For a skeleton file's `picture`: the region of that name or, failing that, the picture file
+    // of that path, which becomes a page of its own.
+    const AtlasRegion& requireRegion(const JsonValue& picture);
 
 private:
-    const AtlasPage* loadPage(const std::string& path, bool smooth);
+    const AtlasPage& loadPage(const JsonValue& picture, bool smooth);
 
     std::deque<AtlasPage> pages_;
     std::map<std::string, AtlasRegion> regions_;

@@ -26,6 +26,8 @@ public:
 
     virtual Texture* getShownTexture() const;
 
+    void onExit() override;
+
 protected:
     void onPressedChanged() override;
     void draw(Renderer& renderer, const Affine& transform) override;

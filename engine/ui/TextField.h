@@ -1,10 +1,12 @@
-// Text that can be edited. A tap gives it the focus, and the platform's typing goes to the field
-// that has it.
+// Text that can be edited. A tap gives it the focus and the enter key takes it away; typing goes
+// to the field that has it.
 #pragma once
 
 #include "engine/ui/Text.h"
 
 namespace engine {
+
+enum class Key;
 
 class TextField : public Text {
 public:
@@ -29,6 +31,7 @@ protected:
     void onTouch(WidgetTouch phase, const Touch& touch) override;
 
 private:
+    void onKey(Key key);
     void edit(std::string text);
 
     std::string placeholder_;
