@@ -1,5 +1,6 @@
 #include "engine/render/TextureCache.h"
 
+#include "engine/base/Scheduler.h"
 #include "engine/render/Image.h"
 #include "engine/storage/Files.h"
 
@@ -96,6 +97,10 @@ void TextureCache::remove(const Texture* texture) {
 
 void TextureCache::purgeUnused() {
     textures_.removeUnused();
+}
+
+void TextureCache::purgeNextFrame() {
+    scheduler().post([this] { purgeUnused(); });
 }
 
 void TextureCache::clear() {

@@ -29,6 +29,8 @@ public:
     void remove(const Texture* texture);
     // Spares every texture that something still holds.
     void purgeUnused();
+    // The same once this frame's leavers, such as the scene before a fade, have let go of theirs.
+    void purgeNextFrame();
     std::size_t size() const { return textures_.size(); }
 
     // For the platform.

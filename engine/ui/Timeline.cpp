@@ -118,6 +118,17 @@ void Timeline::play(std::string_view name, bool loop) {
     resume();
 }
 
+void Timeline::playThen(std::string_view name, std::function<void()> done) {
+    play(name);
+    setLastFrameCallback([this, done = std::move(done)] {
+        clearLastFrameCallback();
+        done();
+    });
+    if (!hasAnimation(name)) {
+        reportLastFrame();
+    }
+}
+
 void Timeline::pause() {
     playing_ = false;
     if (root_) {
@@ -171,6 +182,10 @@ void Timeline::advance(float seconds) {
     if (!loops_) {
         pause();
     }
+    reportLastFrame();
+}
+
+void Timeline::reportLastFrame() {
     if (const std::function<void()> callback = lastFrame_) {
         callback();
     }

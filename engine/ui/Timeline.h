@@ -36,6 +36,9 @@ public:
     // Stops the animation before it and shows the first frame at once. An unknown name is logged
     // and changes nothing.
     void play(std::string_view name, bool loop = false);
+    // Plays it once, with `done` as a last-frame callback that clears itself. With an unknown name
+    // `done` runs at once.
+    void playThen(std::string_view name, std::function<void()> done);
     void pause();
     void resume();
     bool isPlaying() const { return playing_; }
@@ -54,6 +57,7 @@ private:
 
     const BoundClip* find(std::string_view name) const;
     void advance(float seconds);
+    void reportLastFrame();
     std::string timerKey() const;
 
     Weak<Node> root_;
