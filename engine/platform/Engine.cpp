@@ -84,6 +84,7 @@ Engine::~Engine() {
     settings().flush();
 
     input().setBlocked(false);
+    input().setMultiTouch(true);
     audio().close();
     emptyCaches();
     drainReleasePool();

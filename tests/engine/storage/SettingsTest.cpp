@@ -1,0 +1,94 @@
+#include "engine/storage/Settings.h"
+
+#include "engine/storage/Files.h"
+#include "tests/support/EngineFixture.h"
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+
+using namespace engine;
+
+namespace {
+
+class SettingsTest : public EngineFixture {
+protected:
+    // Runs `work` with the disk as good as full: a write fails after its first few bytes.
+    static void onAFullDisk(const std::function<void()>& work) {
+        rlimit usual{};
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit tight{8, usual.rlim_max};
+        const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &tight);
+        work();
+        setrlimit(RLIMIT_FSIZE, &usual);
+        std::signal(SIGXFSZ, handler);
+        std::cerr.clear();
+    }
+
+    const std::string path = files().getHomeFolder() + "settings.json";
+};
+
+TEST_F(SettingsTest, ValuesSurviveARestartAndKeepTheirType) {
+    settings().setBool("flag", true);
+    settings().setInt("coins", -12);
+    settings().setFloat("volume", 1);
+    settings().setString("text", "生日 \"14\"\n");
+    restart();
+    EXPECT_TRUE(settings().getBool("flag"));
+    EXPECT_EQ(settings().getInt("coins"), -12);
+    EXPECT_EQ(settings().getFloat("volume"), 1);
+    EXPECT_EQ(settings().getString("text"), "生日 \"14\"\n");
+
+    EXPECT_EQ(settings().getInt("flag", 7), 7);
+    EXPECT_EQ(settings().getInt("volume", 7), 7);
+    EXPECT_FALSE(settings().getBool("coins", false));
+    EXPECT_EQ(settings().getString("coins", "none"), "none");
+}
+
+TEST_F(SettingsTest, NumbersOutOfRangeReadAsTheDefault) {
+    writeFile("home/settings.json", R"({"big": 4294967297, "vast": 18446744073709551615, "far": 1e300})");
+    restart();
+    EXPECT_EQ(settings().getInt("big", 7), 7);
+    EXPECT_EQ(settings().getInt("vast", 7), 7);
+    EXPECT_EQ(settings().getFloat("far", 7), 7);
+}
+
+TEST_F(SettingsTest, OnlyAFlushWithAChangeWrites) {
+    settings().setInt("coins", 5);
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_TRUE(settings().flush());
+    EXPECT_TRUE(std::filesystem::remove(path));
+    settings().setInt("coins", 5);
+    EXPECT_TRUE(settings().flush());
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST_F(SettingsTest, AFailedWriteLeavesTheOldFileAndIsTriedAgain) {
+    settings().setInt("coins", 5);
+    settings().flush();
+    const auto old = readFile(path);
+    settings().setInt("coins", 6);
+    bool flushed = true;
+    onAFullDisk([&] { flushed = settings().flush(); });
+    EXPECT_FALSE(flushed);
+    EXPECT_EQ(countLogged("cannot write"), 1);
+    EXPECT_EQ(readFile(path), old);
+    restart();
+    EXPECT_EQ(settings().getInt("coins"), 6);
+}
+
+TEST_F(SettingsTest, EveryUnreadableFileIsSetAside) {
+    for (const char* damaged : {R"({"coins": 5)", "[1, 2]"}) {
+        writeFile("home/settings.json", damaged);
+        restart();
+        EXPECT_EQ(settings().getInt("coins", 7), 7);
+        settings().setInt("coins", 1);
+        EXPECT_TRUE(settings().flush());
+    }
+    EXPECT_EQ(readFile(path + ".unreadable"), R"({"coins": 5)");
+    EXPECT_EQ(readFile(path + ".unreadable-2"), "[1, 2]");
+}
+
+}  // namespace
