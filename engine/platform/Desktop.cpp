@@ -30,8 +30,7 @@ public:
     explicit DesktopLoop(Engine& engine) : engine_(engine) {}
 
     void run() {
-        while (!isQuitRequested()) {
-            pollEvents();
+        for (pollEvents(); !isQuitRequested(); pollEvents()) {
             if (minimized_ || isCovered) {
                 idle();
             } else {
