@@ -10,6 +10,7 @@ set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Werror -fno-semantic-interposition)
 add_link_options(-fuse-ld=gold)
+set(CMAKE_JAVA_COMPILE_FLAGS -encoding UTF-8 -Xlint:all -Werror)
 
 option(PARTYDAY_SANITIZE "Check addresses and undefined behaviour while running" OFF)
 if(PARTYDAY_SANITIZE)

@@ -13,6 +13,7 @@ namespace engine {
 class Image {
 public:
     enum class Alpha { Straight, Premultiplied };
+    enum class Channels { Rgba, Rgb };
     static constexpr int kMaxSide = 4096;
 
     Image() = default;
@@ -24,7 +25,7 @@ public:
     // The same for a file that has already been found. Any thread may call it.
     static std::optional<Image> loadFile(const std::string& fullPath);
     // Writes the whole file or none; a failure is logged.
-    bool savePng(const std::string& fullPath) const;
+    bool savePng(const std::string& fullPath, Channels channels = Channels::Rgba) const;
 
     int width() const { return width_; }
     int height() const { return height_; }

@@ -41,7 +41,8 @@ Header readPngHeader(std::string_view bytes) {
             bytes.rfind("IEND") != std::string_view::npos};
 }
 
-// A JPEG is a chain of segments: 0xFF, a kind, a length. The size is in the one that starts a frame.
+// A JPEG is a chain of segments: 0xFF, a kind, a length. The size is in the one that starts a
+// frame.
 Header readJpegHeader(std::string_view bytes) {
     constexpr auto kFrameKinds = "\xC0\xC1\xC2"sv;
     for (std::size_t at = 2; at + 9 <= bytes.size(); at += 2 + bigEndian(bytes, at + 2, 2)) {
@@ -77,13 +78,16 @@ Surface decode(std::string_view bytes) {
 }
 
 // Empty on failure.
-std::string encodePng(Image image) {
+std::string encodePng(Image image, Image::Channels channels) {
     startCodecs();
     image.convertTo(Image::Alpha::Straight);
-    const Surface surface(
+    Surface surface(
         SDL_CreateRGBSurfaceWithFormatFrom(image.pixels().data(), image.width(), image.height(), 32,
                                            image.width() * kPixelBytes, SDL_PIXELFORMAT_RGBA32),
         SDL_FreeSurface);
+    if (surface && channels == Image::Channels::Rgb) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGB24, 0));
+    }
     // Room for pixels that do not compress at all, with their row markers and chunk headers.
     std::string bytes(image.pixels().size() * (kPixelBytes + 2) + 1024, '\0');
     SDL_RWops* stream = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
@@ -112,13 +116,14 @@ std::optional<Image> Image::loadFile(const std::string& fullPath) {
         logWarning("cannot load \"{}\": {}", fullPath, fault != nullptr ? fault : IMG_GetError());
         return std::nullopt;
     }
-    SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch,
-                      SDL_PIXELFORMAT_RGBA32, image.pixels().data(), surface->w * kPixelBytes);
+    SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_RGBA32, surface->pixels,
+                      surface->pitch, SDL_PIXELFORMAT_RGBA32, image.pixels().data(),
+                      surface->w * kPixelBytes);
     return image;
 }
 
-bool Image::savePng(const std::string& fullPath) const {
-    const std::string bytes = isEmpty() ? "" : encodePng(*this);
+bool Image::savePng(const std::string& fullPath, Channels channels) const {
+    const std::string bytes = isEmpty() ? "" : encodePng(*this, channels);
     if (bytes.empty()) {
         logError("cannot write \"{}\": {}", fullPath, isEmpty() ? "no pixels" : IMG_GetError());
         return false;
