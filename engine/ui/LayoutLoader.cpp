@@ -69,6 +69,11 @@ void equip(Node& node, const JsonValue& description) {
     }
 }
 
+Node& holderOfChildren(Node& node) {
+    const auto* view = dynamic_cast<ScrollView*>(&node);
+    return view != nullptr ? *view->getContainer() : node;
+}
+
 Node* build(const JsonValue& description, const Node* parent = nullptr, int depth = 0) {
     if (depth > kDeepestNesting) {
         description.refuse("is nested too deeply");
@@ -78,10 +83,9 @@ Node* build(const JsonValue& description, const Node* parent = nullptr, int dept
     place(*node, description, parent);
     paint(*node, description);
     equip(*node, description);
-    const auto* view = dynamic_cast<ScrollView*>(node);
-    Node* holder = view != nullptr ? view->getContainer() : node;
+    Node& holder = holderOfChildren(*node);
     for (const JsonValue& child : description["children"].items()) {
-        holder->addChild(build(child, holder, depth + 1));
+        holder.addChild(build(child, &holder, depth + 1));
     }
     return node;
 }

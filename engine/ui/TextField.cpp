@@ -17,12 +17,7 @@ Weak<TextField>& focus() {
 bool TextField::init(std::string text, std::string fontPath, float fontSize) {
     setTouchEnabled(true);
     input().addKeyListener(this, {.pressed = [this](Key key) { onKey(key); },
-                                  .typed =
-                                      [this](const std::string& typed) {
-                                          if (getFocused() == this) {
-                                              insertText(typed);
-                                          }
-                                      }});
+                                  .typed = [this](const std::string& typed) { onTyped(typed); }});
     return Text::init(std::move(text), std::move(fontPath), fontSize);
 }
 
@@ -49,12 +44,12 @@ void TextField::deleteBackward() {
     }
 }
 
-TextField* TextField::getFocused() {
-    return focus();
+bool TextField::hasFocus() const {
+    return focus() == this;
 }
 
 void TextField::onExit() {
-    if (getFocused() == this) {
+    if (hasFocus()) {
         focus().reset();
     }
     Text::onExit();
@@ -70,8 +65,14 @@ void TextField::onTouch(WidgetTouch phase, const Touch& /*touch*/) {
     }
 }
 
+void TextField::onTyped(std::string_view typed) {
+    if (hasFocus()) {
+        insertText(typed);
+    }
+}
+
 void TextField::onKey(Key key) {
-    if (getFocused() != this) {
+    if (!hasFocus()) {
         return;
     }
     if (key == Key::Backspace) {

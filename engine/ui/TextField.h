@@ -23,7 +23,7 @@ public:
     void insertText(std::string_view typed);
     void deleteBackward();
 
-    static TextField* getFocused();
+    bool hasFocus() const;
     void onExit() override;
 
 protected:
@@ -31,6 +31,7 @@ protected:
     void onTouch(WidgetTouch phase, const Touch& touch) override;
 
 private:
+    void onTyped(std::string_view typed);
     void onKey(Key key);
     void edit(std::string text);
 

@@ -60,7 +60,8 @@ TEST_F(BadFilesTest, Layouts) {
     }
     expectOnlyGoodLoads(
         [](const std::string& path) { return Timeline::load(path, loadLayout(path)) != nullptr; },
-        R"({"root": {"kind": "panel", "name": "a", "size": [9, 9], "fill": "#102030", "children": []},
+        R"({"root": {"kind": "node", "children": [
+              {"kind": "panel", "name": "a", "size": [9, 9], "fill": "#102030", "children": []}]},
             "animations": [{"name": "in", "duration": 1,
                             "motions": {"a": {"opacity": [[0, 0], [1, 1, "out"]]}}}]})",
         {{"panel", "teapot"},

@@ -1,4 +1,3 @@
-#include "engine/input/Input.h"
 #include "engine/ui/BitmapText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
@@ -68,7 +67,6 @@ TEST_F(WidgetTest, AButtonEndsOnlyWhenReleasedInside) {
 
 TEST_F(WidgetTest, AButtonThatCannotBeUsedTakesNothing) {
     auto* holder = add<Panel>();
-    holder->setContentSize({0, 0});
     auto* button = place<Button>("red.png");
     button->removeFromParent();
     holder->addChild(button);
