@@ -1,0 +1,12 @@
+#include "Classes/component/controller/SceneRegistry.h"
+
+#include "Classes/scene/HomeScene.h"
+#include "Classes/scene/MapScene.h"
+
+std::vector<SceneEntry> registeredScenes() {
+    using enum SceneEnter::SceneType;
+    return {
+        {Home, "HomeScene", HomeScene::createScene},
+        {Map, "MapScene", MapScene::createScene},
+    };
+}

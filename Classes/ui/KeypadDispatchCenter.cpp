@@ -1,0 +1,55 @@
+#include "Classes/ui/KeypadDispatchCenter.h"
+
+#include "engine/base/Log.h"
+#include "engine/input/Input.h"
+
+#include <algorithm>
+
+using namespace engine;
+
+namespace {
+
+constexpr int kKeyPriority = 1;
+
+}  // namespace
+
+KeypadDispatchCenter* KeypadDispatchCenter::getInstance() {
+    static auto* const instance = new KeypadDispatchCenter();
+    return instance;
+}
+
+KeypadDispatchCenter::KeypadDispatchCenter() {
+    logInfo("KeypadDispatchCenter");
+    const auto pressed = [](Key key) {
+        logInfo("operator() {} onKeyPressed", static_cast<int>(key));
+    };
+    const auto released = [this](Key key) {
+        logInfo("operator() {} onKeyReleased", static_cast<int>(key));
+        if (key == Key::Back) {
+            keyBackClicked();
+        }
+    };
+    keys_ = input().addKeyListener(kKeyPriority, {.pressed = pressed, .released = released});
+}
+
+void KeypadDispatchCenter::addDelegate(Object* screen) {
+    screens_.emplace_back(screen);
+}
+
+void KeypadDispatchCenter::removeDelegate(Object* screen) {
+    if (const auto found = std::find(screens_.begin(), screens_.end(), screen);
+        found != screens_.end()) {
+        screens_.erase(found);
+    }
+}
+
+void KeypadDispatchCenter::keyBackClicked() {
+    // A copy, since a handler may open or close screens.
+    const std::vector<Ref<Object>> innermostFirst(screens_.rbegin(), screens_.rend());
+    for (Object* screen : innermostFirst) {
+        auto* delegate = dynamic_cast<KeypadDelegate*>(screen);
+        if (delegate != nullptr && delegate->onBackKeyDown()) {
+            return;
+        }
+    }
+}
