@@ -1,0 +1,67 @@
+#include "Classes/scene/MapScene.h"
+
+#include "Classes/depends/ZolvexLibrary/bonix/BonixUtils.h"
+#include "Classes/depends/component/data/GameData.h"
+#include "Classes/scene/MapAreas.h"
+#include "engine/animation/Skeleton.h"
+#include "engine/render/TextureCache.h"
+#include "engine/storage/Settings.h"
+#include "tests/support/GameFixture.h"
+
+using namespace engine;
+
+namespace {
+
+class MapSceneTest : public GameFixture {
+protected:
+    MapScene* showMap() {
+        director().replaceScene(MapScene::createScene());
+        run(4.2F);
+        return find<MapScene>("MapScene");
+    }
+
+    GameData* game = GameData::getInstance();
+};
+
+TEST_F(MapSceneTest, AStoredModelThatDoesNotExistIsTheFirst) {
+    for (const auto& [stored, model] : {std::pair(5, 5), std::pair(6, 1), std::pair(0, 1)}) {
+        settings().setInt("modelID", stored);
+        showMap();
+        EXPECT_EQ(game->getModeId(), model);
+    }
+}
+
+TEST_F(MapSceneTest, ChoosingAGirlTakesTheLastOnesMakeUpOff) {
+    MapScene* map = showMap();
+    const Ref<Texture> paint = textureCache().load(writePicture("paint.png", 8, 8));
+    BonixUtils::changeDisplay(game->getDressModel(), "make_up", paint);
+    for (const int model : {2, 1}) {
+        map->onModelChosen(model);
+        EXPECT_EQ(settings().getInt("modelID"), model);
+        EXPECT_NE(game->getDressModel()->findSlot("make_up")->getAttachment()->texture, paint);
+    }
+}
+
+TEST_F(MapSceneTest, EveryPlaceCanBeScrolledToAndLeadsToItsScene) {
+    // The first map of a run has pop-ups over it.
+    showMap();
+    for (const MapArea& area : kMapAreas) {
+        SCOPED_TRACE(area.name);
+        SceneEnter::getInstance()->setSceneCollector(
+            {{area.scene, [] { return sceneWithScreen(create<Node>(), "arrived"); }}});
+        showMap();
+        auto* view = find<ScrollView>("map");
+        const auto* model = view->findByName<Skeleton>(area.name);
+        const auto target = [&] {
+            return model->getParent()->toWorld(model->getSlotBoundingBox(area.slotName)->center());
+        };
+        while (target().x > 400 && view->getContentOffset().x > view->getMinOffset().x) {
+            view->setContentOffset(view->getContentOffset() - Vec2(1, 0));
+        }
+        ASSERT_TRUE(Rect(40, 40, 560, 880).contains(target())) << target();
+        tap(target());
+        EXPECT_TRUE(runUntil([this] { return isShown("arrived"); }, 4));
+    }
+}
+
+}  // namespace
