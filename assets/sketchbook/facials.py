@@ -3,19 +3,18 @@
 from math import cos, sin, tau
 from random import Random
 
+from .bath import bubble
 from .cast import Girl
 from .face import FACE_OUTLINE
 from .geometry import ORIGIN, Point, fluffy, oval, symmetric
 from .ornaments import sparkle, star_outline
-from .palette import BERRY, CREAM, GOLD, PINK, WHITE, Ramp
+from .palette import BERRY, CREAM, GOLD, LILAC, MINT, PINK, SKY, WHITE, Ramp
 from .shading import ball, glow, highlight, sliver
 from .svg import HOLE, Pen, blur, both_sides, circle, clip, cut_out, ellipse, line, path, place
 from .svg import radial, stack
 from .toiletries import CLAY, SUGAR
-from .washday import drop
 
-MUD = "#7d4a36"
-TIRED = "#6a3f96"
+TIRED = "#7d5490"
 
 MASK_OUTLINE = symmetric(
     "M0,222 C70,226 150,270 166,350 C172,380 172,410 170,436 C164,500 124,546 64,576 "
@@ -26,8 +25,14 @@ MASK_HOLES = (
     oval((95, 388), (72, 56)),
     oval((0, 532), (62, 31)),
 )
-SMUDGES = (((-118, 488), 30, 20), ((104, 514), 24, -30), ((-34, 268), 22, -8), ((14, 448), 13, 0))
-RED_PATCHES = (((-112, 486), 46), ((116, 478), 44), ((0, 446), 26), ((0, 580), 30))
+# A place, a size, an angle and a colour.
+SMUDGES = (
+    ((-128, 508), 21, 20, SKY),
+    ((104, 530), 18, -30, GOLD),
+    ((22, 282), 16, -8, MINT),
+    ((142, 480), 11, 60, LILAC),
+)
+RED_PATCHES = (((-98, 492), 34), ((106, 490), 34), ((0, 452), 20))
 
 
 def _scattered(count: int, *, seed: int) -> list[Point]:
@@ -37,26 +42,33 @@ def _scattered(count: int, *, seed: int) -> list[Point]:
     return [(180 * reach * cos(turn), 410 + 195 * reach * sin(turn)) for turn, reach in turns]
 
 
-def smudges() -> str:
-    """Draw splashes of mud, on a faint film of dust that lets cleanser foam all over the face."""
+def _splash(paint: Ramp) -> str:
+    """Draw a splash of poster paint, 60 across, round the origin."""
     blot = fluffy(
-        "M-30,0 C-30,-26 30,-26 30,0 C30,26 -30,26 -30,0", bumps=7, flatness=0.7, unevenness=0.3
+        "M-28,0 C-28,-28 28,-28 28,0 C28,28 -28,28 -28,0", bumps=7, flatness=0.55, unevenness=0.3
     )
-    splash = stack(
-        glow(ORIGIN, (56, 40), MUD, opacity=0.4),
-        path(blot, MUD, opacity=0.5),
-        *(circle(at, size, MUD, opacity=0.5) for at, size in (((42, -14), 5), ((-38, 20), 4))),
-        highlight("M-20,-6C-16,-13 -8,-15 0,-14", width=3, opacity=0.35),
+    pen = Pen(paint.shade, width=2)
+    return stack(
+        path(blot, ball(paint), pen),
+        *(circle(at, size, paint.base, pen) for at, size in (((46, -16), 6), ((-40, 26), 5))),
+        highlight("M-20,-4C-16,-13 -8,-16 0,-15", width=5),
     )
-    splashes = (place(splash, at, scale=size / 30, angle=angle) for at, size, angle in SMUDGES)
-    return clip(stack(path(FACE_OUTLINE, MUD, opacity=0.03), *splashes), FACE_OUTLINE)
+
+
+def smudges() -> str:
+    """Draw splashes of paint, on a film too faint to see that lets cleanser foam all over."""
+    splashes = (
+        place(_splash(paint), at, scale=size / 30, angle=angle)
+        for at, size, angle, paint in SMUDGES
+    )
+    return clip(stack(path(FACE_OUTLINE, WHITE, opacity=0.01), *splashes), FACE_OUTLINE)
 
 
 def red_patches() -> str:
-    """Draw blotches of sore skin."""
+    """Draw blotches of chapped skin."""
     layers = []
     for (x, y), reach in RED_PATCHES:
-        layers.append(glow((x, y), (reach * 1.3, reach * 0.85), BERRY.base, opacity=0.45))
+        layers.append(glow((x, y), (reach * 1.3, reach * 0.85), BERRY.base, opacity=0.3))
         for step in range(7):
             out = reach * (0.25 + step * 0.07)
             speck = (x + out * cos(step * 2.4), y + out * 0.6 * sin(step * 2.4))
@@ -67,8 +79,8 @@ def red_patches() -> str:
 def spot() -> str:
     """Draw one small spot round the origin."""
     return stack(
-        glow(ORIGIN, (19, 19), BERRY.base, opacity=0.7),
-        circle(ORIGIN, 7, ball(BERRY.paled(0.2)), Pen(BERRY.shade, width=1.2)),
+        glow(ORIGIN, (15, 15), BERRY.base, opacity=0.6),
+        circle(ORIGIN, 6, ball(BERRY.paled(0.35)), Pen(BERRY.shade, width=1.2)),
         circle((-2, -2), 2.4, WHITE),
     )
 
@@ -76,14 +88,14 @@ def spot() -> str:
 def dark_circle() -> str:
     """Draw the shadow under a tired right eye; the origin is its middle."""
     return stack(
-        blur(sliver("M-56,-16C-30,16 34,16 58,-26", TIRED, width=26, opacity=0.5), radius=4),
-        sliver("M-38,8C-16,20 20,19 42,0", TIRED, width=3, opacity=0.45),
+        blur(sliver("M-56,-16C-30,16 34,16 58,-26", TIRED, width=20, opacity=0.3), radius=4),
+        sliver("M-38,8C-16,20 20,19 42,0", TIRED, width=2.6, opacity=0.4),
     )
 
 
 def stray_hairs(girl: Girl) -> str:
     """Draw the untidy hairs round her right brow; the origin is the middle of the brow."""
-    hair = sliver("M0,0C2,-6 6,-12 13,-16", girl.hair.shade, width=3.6)
+    hair = sliver("M0,0C2,-6 6,-12 13,-16", girl.hair.shade, width=3, opacity=0.85)
     roots = (
         *(((-52, 6), -50), ((-40, -6), -30), ((-22, -10), -15), ((-4, -11), 0)),
         *(((14, -7), 10), ((30, 1), 25), ((-26, 10), 85), ((-4, 9), 95), ((16, 13), 105)),
@@ -138,7 +150,7 @@ def day_cream() -> str:
 
 def dew() -> str:
     """Draw a warm flush beaded with steam."""
-    beads = (drop(at, radius=5 + step % 4) for step, at in enumerate(_scattered(64, seed=2)))
+    beads = (bubble(at, radius=4 + step % 5) for step, at in enumerate(_scattered(64, seed=2)))
     flush = stack(
         glow((0, 420), (210, 230), WHITE, opacity=0.4),
         both_sides(glow((112, 476), (76, 56), BERRY.base, opacity=0.45)),

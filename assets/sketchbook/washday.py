@@ -5,7 +5,7 @@ wherever her head and body are.
 """
 
 from dataclasses import replace
-from math import sin
+from math import sin, tau
 from random import Random
 
 from .cast import ANN, JANE, LISA, Girl
@@ -67,7 +67,7 @@ WET_BACK = (
     ),
 )
 WET_MASS = symmetric(
-    "M0,110 C130,110 195,200 196,340 C196,480 205,580 186,680 C150,700 60,690 0,690"
+    "M0,110 C130,110 195,200 196,340 C196,480 200,560 170,650 C150,700 60,690 0,690"
 )
 
 # A tuft that sticks up from the origin, and where tufts grow: a place, an angle and a size.
@@ -203,7 +203,7 @@ def conditioned(girl: Girl) -> str:
         accessory="",
         shadow_locks=(),
     )
-    return place(_round_the_face(coat), opacity=0.86)
+    return place(_round_the_face(coat), opacity=0.8)
 
 
 STREAMS = (
@@ -220,7 +220,7 @@ def running_water(phase: float) -> str:
     for side in (False, True):
         for data in STREAMS:
             stream, start = Curve(data), chance.random()
-            swell = [12 + 6 * sin((step / 3 - phase - start) * 6.283) for step in range(11)]
+            swell = [12 + 6 * sin((step / 3 - phase - start) * tau) for step in range(11)]
             band = tube(stream, widths(2, *swell, 3), segments=24)
             dashes = [(phase / 3 + start + step / 3) % 1 for step in range(3)]
             gleams = (

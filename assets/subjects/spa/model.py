@@ -27,7 +27,7 @@ RUNNING_WATER = Frame((-240, 90), (480, 660))
 WATER_FRAMES = 6
 EYE_MASK_SIZE = (144, 140)
 
-SPOTS = ((-128, 498), (-84, 536), (96, 500), (138, 466), (-14, 284), (44, 574))
+SPOTS = ((-140, 474), (-80, 540), (76, 496), (-30, 290), (40, 576))
 
 # What can lie on any girl's face, in the order of its bones.
 FACE_LAYERS = {
@@ -39,9 +39,6 @@ FACE_LAYERS = {
     "facial_mask": facials.clay_mask,
     "cream": facials.day_cream,
 }
-# A rinse paints its target at the start. These are empty, so its canvas starts clean.
-CLEAN_FACE = f"{FOLDER}/clean_face.png"
-CLEAN_HAIR = f"{FOLDER}/clean_hair.png"
 
 
 def layer_path(name: str) -> str:
@@ -142,5 +139,3 @@ def outputs() -> Iterator[Output]:
     # The picture's size is the spot's hit area, so it has a wide margin.
     yield Image(layer_path("spot"), centred(facials.spot(), (54, 54)))
     yield Image(layer_path("eye_mask"), centred(cucumber_slice(), EYE_MASK_SIZE))
-    yield Image(CLEAN_FACE, FACE.picture(""))
-    yield Image(CLEAN_HAIR, WET_HAIR.picture(""))

@@ -12,7 +12,7 @@ from pipeline.tools import NONE, Effects, Tool, standing, tool_table
 from sketchbook.geometry import Point
 
 from .effects import FOAM, PAINT_BRUSH, SMALL_FOAM, WIPE_BRUSH, particle_path
-from .model import CLEAN_FACE, CLEAN_HAIR, layer_path, own_path
+from .model import layer_path, own_path
 from .tray import on_stand, pair_on_stand, share
 
 FIRST_ID = 25001
@@ -113,7 +113,7 @@ def _pages() -> list[list[Tool]]:
         ],
         [
             _tool("conditioner", **_paints("conditioner_on_hair", own_path("conditioner_on_hair"))),
-            _tool("shower_pink", **_wipes("conditioner_on_hair", CLEAN_HAIR)),
+            _tool("shower_pink", **_wipes("conditioner_on_hair")),
         ],
         [_tool("drier", logic="Logic_7"), _tool("towel", logic="Logic_7", coin=PAYS)],
         [
@@ -122,7 +122,7 @@ def _pages() -> list[list[Tool]]:
         ],
         [
             _tool("scrub", **_paints("facial_scrub"), coin=PAYS),
-            _tool("sponge", **_wipes("facial_scrub", CLEAN_FACE)),
+            _tool("sponge", **_wipes("facial_scrub")),
         ],
         [
             _tool("steamer", **_paints("water_drop", logic="Logic_9"), sort="spa_tool_steamer"),
@@ -131,7 +131,7 @@ def _pages() -> list[list[Tool]]:
         ],
         [
             _tool("clay_brush", **_paints("facial_mask"), coin=PAYS),
-            _tool("shower_lilac", **_wipes("facial_mask", CLEAN_FACE)),
+            _tool("shower_lilac", **_wipes("facial_mask")),
         ],
         [
             _eye_masks("cucumber", "saucer_lilac", coin=PAYS),
