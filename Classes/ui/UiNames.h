@@ -9,6 +9,7 @@ inline constexpr const char* kCoinLayer = "CoinLayerCommonName";
 inline constexpr const char* kHomeButton = "btn_home";
 inline constexpr const char* kMapButton = "btn_map";
 inline constexpr const char* kNextButton = "btn_next";
+inline constexpr const char* kNextPageButton = "btn_next_operation";
 inline constexpr const char* kPreviousButton = "btn_pre";
 inline constexpr const char* kDoneButton = "btn_done";
 inline constexpr const char* kPhotoButton = "btn_photos";

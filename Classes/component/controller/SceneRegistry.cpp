@@ -1,6 +1,7 @@
 #include "Classes/component/controller/SceneRegistry.h"
 
 #include "Classes/scene/HomeScene.h"
+#include "Classes/scene/MakeUpScene.h"
 #include "Classes/scene/MapScene.h"
 
 std::vector<SceneEntry> registeredScenes() {
@@ -8,5 +9,6 @@ std::vector<SceneEntry> registeredScenes() {
     return {
         {Home, "HomeScene", HomeScene::createScene},
         {Map, "MapScene", MapScene::createScene},
+        {MakeUp, "MakeUpScene", MakeUpScene::createScene},
     };
 }

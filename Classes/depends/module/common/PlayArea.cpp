@@ -154,3 +154,16 @@ void PlayArea::stopPulse() {
         button->setScale(1);
     }
 }
+
+void PlayArea::showPageButton(bool isLastPage) {
+    if (!buttonBar_) {
+        return;
+    }
+    if (isLastPage) {
+        buttonBar_->changeButton(names::kNextPageButton, names::kDoneButton, names::kDoneImage);
+        startPulse(names::kDoneButton);
+    } else {
+        stopPulse();
+        buttonBar_->changeButton(names::kDoneButton, names::kNextPageButton, names::kNextImage);
+    }
+}

@@ -71,6 +71,9 @@ protected:
     // Makes one of the bar's buttons pulse, until `stopPulse`, whatever it is called by then.
     void startPulse(std::string_view buttonName);
     void stopPulse();
+    // For an area with a tray: the bar's last button turns the page, or on the last page pulses
+    // as the done button.
+    void showPageButton(bool isLastPage);
 
     // A video has been watched, and the ledger has recorded what it unlocks.
     virtual void onVideoUnlocked(const std::string& sort, long position) = 0;
