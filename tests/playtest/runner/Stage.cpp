@@ -15,7 +15,10 @@ namespace {
 
 bool isInSight(const Node& node) {
     const Rect screen(Vec2(), director().getVisibleSize());
-    return node.getDisplayedOpacity() > 0 && node.getWorldBoundingBox().intersects(screen);
+    // A clear layer, such as the tool tray, is seen through its children.
+    const bool shows =
+        node.getDisplayedOpacity() > 0 || (!node.cascadesOpacity() && !node.getChildren().empty());
+    return shows && node.getWorldBoundingBox().intersects(screen);
 }
 
 void collect(Node& node, std::vector<Node*>& found) {
