@@ -162,8 +162,7 @@ void MapScene::showPrompt() {
     Node* hand = KRHelper::loadRunCSBAction(names::kClickLayout, "click", true);
     if (spa != nullptr && hand != nullptr) {
         hand->setAnchorPoint(kAnchorCenter);
-        hand->setPosition(spa->toLocal(spa->getParent()->toWorld(kMapAreas.front().position)) +
-                          kPromptOffset);
+        hand->setPosition(kPromptOffset);
         spa->addChild(hand, 0, "map_hand");
     }
 }
