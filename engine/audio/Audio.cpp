@@ -27,10 +27,10 @@ void Audio::playMusic(const std::string& path, bool loop) {
         observer_(path);
     }
     const std::string fullPath = files().locate(path);
-    const std::string asked = path;  // `path` may be our own member, which stopping empties.
+    std::string asked = path;  // `path` may be our own member, which stopping empties.
     stopMusic();
     if (!fullPath.empty() && mixer_->playMusic(fullPath, loop)) {
-        musicPath_ = asked;
+        musicPath_ = std::move(asked);
         applyMusicPause();
     }
 }

@@ -31,7 +31,7 @@ void retire(Timer& timer) {
     timer.callback.reset();
 }
 
-auto findKey(const std::vector<std::shared_ptr<Timer>>& timers, std::string_view key) {
+auto findKey(auto& timers, std::string_view key) {
     return std::ranges::find_if(timers, [key](const auto& timer) { return timer->key == key; });
 }
 
@@ -66,7 +66,7 @@ void Timers::start(const std::string& key, float period, bool repeats, Tick call
 
 void Timers::cancel(std::string_view key) {
     if (const auto found = findKey(timers_, key); found != timers_.end()) {
-        const std::shared_ptr<Timer> timer = *found;
+        const std::shared_ptr<Timer> timer = std::move(*found);
         timers_.erase(found);
         retire(*timer);
     }
