@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <dlfcn.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <numeric>
@@ -14,14 +15,25 @@ namespace {
 // Unloading Mesa makes all that it keeps for the life of the process look leaked.
 void keepDriverLoaded() {
 #ifdef __SANITIZE_ADDRESS__
-    for (const char* library : {"libEGL_mesa.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"}) {
+    for (const char* library :
+         {"libEGL_mesa.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"}) {
         dlopen(library, RTLD_LAZY | RTLD_NODELETE);
     }
 #endif
 }
 
+// Software GL takes megabytes for each pass and frees them after it. Unless the heap keeps some in
+// hand, they go back to the system every time, which doubles the cost of a brush stroke.
+void keepHeapInHand() {
+#ifdef __GLIBC__
+    constexpr int kSpareBytes = 48 << 20;
+    mallopt(M_TOP_PAD, kSpareBytes);
+#endif
+}
+
 bool startVideo(bool headless) {
     keepDriverLoaded();
+    keepHeapInHand();
     const bool driverIsChosen = headless || SDL_getenv("SDL_VIDEODRIVER") != nullptr;
     if (headless) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
