@@ -58,6 +58,10 @@ private:
             minimized_ = true;
         } else if (kind == SDL_WINDOWEVENT_RESTORED || kind == SDL_WINDOWEVENT_SHOWN) {
             minimized_ = false;
+        } else if (kind == SDL_WINDOWEVENT_EXPOSED && engine_.isInBackground()) {
+            // No frame is coming to repair what a dialog has wiped.
+            director().draw();
+            engine_.window().present();
         }
     }
 

@@ -19,7 +19,8 @@ record Options(int width, int height, Path home, boolean verbose, boolean help) 
               --verbose    log what the game and the host do
               --help       show this text
 
-            The mouse is a finger; hold Ctrl while dragging for a second one. Escape goes back.
+            The mouse is a finger and Escape goes back. To pinch: press, hold Ctrl and let go,
+            which leaves that finger down; then drag a second one.
             """;
 
     private static final int SMALLEST_SIDE = 100;
