@@ -46,19 +46,19 @@ def age_tips() -> list[Output]:
     panel = popup_card(
         art,
         "bg",
-        (560, 620),
+        (560, 520),
         ribbon(MINT) + _age_shield(),
-        Text("title", "适龄提示", at=(0, 216), font_size=38, ink=PINK.shade),
+        Text("title", "适龄提示", at=(0, 166), font_size=38, ink=PINK.shade),
         Text(
             "Text",
             AGE_NOTICE,
-            at=(0, -34),
-            size=(470, 430),
+            at=(0, -36),
+            size=(470, 330),
             font_size=28,
             ink=LILAC.line,
             align=("left", "top"),
         ),
-        Button("btn_ok", OK_BUTTON, at=(0, -308)),
+        Button("btn_ok", OK_BUTTON, at=(0, -258)),
     )
     animations = [pop_in("bg"), pop_out("bg")]
     return art.with_layout(

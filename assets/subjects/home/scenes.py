@@ -68,7 +68,7 @@ def birthday_morning(seconds: float) -> list[Cutout]:
             at=(x, 120),
             motion=Motion(
                 scale=_pop(2 + index * 0.3),
-                rotation=swing(3, seconds, times=3, phase=index / 3, about=index * 8 - 4),
+                rotation=swing(2, seconds, times=3, phase=index / 16, about=index * 9 - 4),
             ),
         )
         for index, (digit, x) in enumerate(zip(props.AGE, (178, 204), strict=True))

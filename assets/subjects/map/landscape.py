@@ -67,7 +67,7 @@ CLOUDS = (
     (1320, -60, 1.1),
     (1480, 130, 0.7),
     (1810, -110, 0.7),
-    (1800, 70, 0.9),
+    (1880, 150, 0.6),
     (2120, -40, 0.9),
 )
 AIRSHIPS = (
@@ -135,7 +135,7 @@ def _sky() -> str:
     return stack(
         rectangle((LEFT, TOP), (RIGHT - LEFT, 700), blue),
         place(rainbow(radius=290, band=17), (850, 330), opacity=0.9),
-        place(smiling_sun(), (1530, 40), scale=0.8),
+        place(smiling_sun(), (1812, 76), scale=0.7),
         *(place(cloud(), (x, y), scale=size, mirrored=x % 40 != 0) for x, y, size in CLOUDS),
         *(place(hot_air_balloon(ramp.paled(0.15)), (x, y), scale=0.8) for x, y, ramp in AIRSHIPS),
     )

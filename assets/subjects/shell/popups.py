@@ -71,8 +71,8 @@ def _volume(art: Artwork) -> list[Group]:
 
     def groove(ramp: Ramp, top: str, bottom: str) -> Picture:
         """Draw the slider's track."""
-        bar = rectangle((-128, -13), (256, 26), linear(top, bottom), Pen(ramp.shade), corner=13)
-        return centred(bar + line("M-116,-6H116", Pen(WHITE, width=3), opacity=0.5), (260, 64))
+        bar = rectangle((-118, -13), (236, 26), linear(top, bottom), Pen(ramp.shade), corner=13)
+        return centred(bar + line("M-106,-6H106", Pen(WHITE, width=3), opacity=0.5), (240, 64))
 
     track = art.add("track", groove(LILAC, LILAC.light, WHITE))
     filled = art.add("filled", groove(PINK, PINK.base, PINK.shade))
@@ -82,7 +82,7 @@ def _volume(art: Artwork) -> list[Group]:
     return [
         Sprite("quiet", speaker, at=(-178, -52), scale=0.6),
         Sprite("loud", speaker, at=(182, -52)),
-        Slider("volume", track, filled, art.add("knob", centred(knob, (64, 64))), at=(-4, -52)),
+        Slider("volume", track, filled, art.add("knob", centred(knob, (64, 64))), at=(-8, -52)),
     ]
 
 
