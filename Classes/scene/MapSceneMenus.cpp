@@ -6,6 +6,7 @@
 #include "Classes/depends/component/data/GameData.h"
 #include "Classes/depends/module/dressup/DressModel.h"
 #include "Classes/scene/MapScene.h"
+#include "Classes/scene/SelectModelLayer.h"
 #include "Classes/ui/CoinRewardPopup.h"
 #include "Classes/ui/GuideLayer.h"
 #include "Classes/ui/UiNames.h"
@@ -22,6 +23,7 @@ constexpr int kBarDepth = 102;
 constexpr int kCounterDepth = 103;
 // Within the bar. The chooser covers what else is on it, except the button that leads back.
 constexpr int kChooserDepth = 101;
+constexpr float kChooserFadeSeconds = 2;
 
 constexpr const char* kModelButton = "btn_model";
 constexpr const char* kBackButton = "btn_back";
@@ -114,6 +116,11 @@ void MapScene::openChooser() {
 }
 
 void MapScene::showSelectedModel() {
+    SelectModelLayer* chooser = SelectModelLayer::create();
+    chooser->setCoinLayer(coinLayer_);
+    bar_->addChild(chooser, kChooserDepth, kChooser);
+    chooser->showWithFade(kChooserFadeSeconds);
+    chooser->setSelectDelegate([this](long model) { onModelChosen(model); });
     bar_->getUILayer()->setLocalZOrder(kChooserDepth + 1);
     QMAudioUtil::getInstance()->playEffect("sound/voice/choose_model.mp3");
 }

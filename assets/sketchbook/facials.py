@@ -42,6 +42,11 @@ def _scattered(count: int, *, seed: int) -> list[Point]:
     return [(180 * reach * cos(turn), 410 + 195 * reach * sin(turn)) for turn, reach in turns]
 
 
+def _round_eyes_and_mouth(art: str) -> str:
+    """Keep artwork off the eyes and the mouth."""
+    return cut_out(art, *(path(hole, HOLE) for hole in MASK_HOLES))
+
+
 def _splash(paint: Ramp) -> str:
     """Draw a splash of poster paint, 60 across, round the origin."""
     blot = fluffy(
@@ -56,12 +61,13 @@ def _splash(paint: Ramp) -> str:
 
 
 def smudges() -> str:
-    """Draw splashes of paint, on a film too faint to see that lets cleanser foam all over."""
+    """Draw splashes of paint, on a film too faint to see that tells cleanser where to foam."""
     splashes = (
         place(_splash(paint), at, scale=size / 30, angle=angle)
         for at, size, angle, paint in SMUDGES
     )
-    return clip(stack(path(FACE_OUTLINE, WHITE, opacity=0.01), *splashes), FACE_OUTLINE)
+    film = _round_eyes_and_mouth(path(FACE_OUTLINE, WHITE, opacity=0.01))
+    return clip(stack(film, *splashes), FACE_OUTLINE)
 
 
 def red_patches() -> str:
@@ -98,7 +104,7 @@ def stray_hairs(girl: Girl) -> str:
     hair = sliver("M0,0C2,-6 6,-12 13,-16", girl.hair.shade, width=3, opacity=0.85)
     roots = (
         *(((-52, 6), -50), ((-40, -6), -30), ((-22, -10), -15), ((-4, -11), 0)),
-        *(((14, -7), 10), ((30, 1), 25), ((-26, 10), 85), ((-4, 9), 95), ((16, 13), 105)),
+        *(((14, -7), 10), ((30, 1), 25), ((-22, 9), 85), ((8, 11), 100)),
     )
     return stack(*(place(hair, root, angle=angle) for root, angle in roots))
 
@@ -116,7 +122,7 @@ def _face_pack(ramp: Ramp, *details: str, opacity: float) -> str:
         highlight("M-120,290C-96,262 -60,246 -24,242", width=10, opacity=0.7),
         highlight("M-152,456C-146,486 -130,510 -108,530", width=8, opacity=0.7),
     )
-    return place(cut_out(coat, *(path(hole, HOLE) for hole in MASK_HOLES)), opacity=opacity)
+    return place(_round_eyes_and_mouth(coat), opacity=opacity)
 
 
 def _swirl(centre: Point, colour: str) -> str:
@@ -155,8 +161,7 @@ def dew() -> str:
         glow((0, 420), (210, 230), WHITE, opacity=0.4),
         both_sides(glow((112, 476), (76, 56), BERRY.base, opacity=0.45)),
     )
-    holes = (path(hole, HOLE) for hole in MASK_HOLES)
-    return clip(flush + cut_out(stack(*beads), *holes), FACE_OUTLINE)
+    return clip(flush + _round_eyes_and_mouth(stack(*beads)), FACE_OUTLINE)
 
 
 def shimmer() -> str:

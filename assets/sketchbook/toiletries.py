@@ -60,7 +60,7 @@ def _jar(ramp: Ramp, emblem: str) -> str:
 
 
 def conditioner() -> str:
-    """Draw a tube of honey conditioner that stands on its crimped end."""
+    """Draw a tube of conditioner that stands on its crimped end."""
     tube = part(
         "M-17,-146C-30,-142 -34,-130 -35,-112L-44,-10H44L35,-112C34,-130 30,-142 17,-146Z",
         cylinder(GOLD),

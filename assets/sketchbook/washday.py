@@ -8,6 +8,7 @@ from dataclasses import replace
 from math import sin, tau
 from random import Random
 
+from .bath import bubble
 from .cast import ANN, JANE, LISA, Girl
 from .closeup import ROBE_OUTLINE, SLEEVE_OUTLINE
 from .face import shadow_on_face, silhouette
@@ -20,7 +21,7 @@ from .svg import HOLE, Pen, both_sides, circle, clip, cut_out, line, linear, pat
 from .toiletries import leaf
 
 DUST = "#a8857c"
-HONEY = Ramp(light="#fffdf2", base="#fff0c4", shade="#ffd98c", line="#d9a050")
+BALM = Ramp(light=WHITE, base="#ffe3f1", shade="#ffbfdf", line="#e68ab8")
 NECK = "M-42,570C-38,620 -40,646 -76,664L-60,900H60L76,664C40,646 38,620 42,570Z"
 
 EAR_Y = 400  # Hair below this line hangs free.
@@ -91,6 +92,7 @@ FLYAWAYS = (
     "M96,160C60,200 140,214 112,256",
 )
 LEAVES = (((-150, 200), LEAF, -130), ((104, 150), GOLD, -20), ((170, 290), PEACH, 30))
+BALM_BUBBLES = (((-110, 150), 15), ((-84, 128), 9), ((120, 170), 13), ((-206, 520), 12), ((204, 560), 14))
 
 
 def _round_the_face(hairdo: Hairdo) -> str:
@@ -188,11 +190,11 @@ def wet(girl: Girl, *, wind: float = 0) -> str:
 def _creamy(lock: Lock) -> str:
     """Draw a lock coated in conditioner and combed through."""
     combing = (
-        sliver(lock.streak(across=across, start=0.05, end=0.95), HONEY.shade, width=5, segments=10)
+        sliver(lock.streak(across=across, start=0.05, end=0.95), BALM.shade, width=5, segments=10)
         for across in (0.35, 0.7)
     )
     gloss = highlight(lock.streak(across=0.18, start=0.15, end=0.7), width=7, opacity=1)
-    return part(lock.outline, linear(HONEY.light, HONEY.base), HONEY.pen(width=2), *combing, gloss)
+    return part(lock.outline, linear(BALM.light, BALM.base), BALM.pen(width=2), *combing, gloss)
 
 
 def conditioned(girl: Girl) -> str:
@@ -200,10 +202,10 @@ def conditioned(girl: Girl) -> str:
     coat = Hairdo(
         back=stack(*map(_creamy, _wet_locks(girl)[2:])),
         front=stack(*map(_creamy, paired(*WET_FRONT))),
-        accessory="",
+        accessory=stack(*(bubble(at, radius=radius) for at, radius in BALM_BUBBLES)),
         shadow_locks=(),
     )
-    return place(_round_the_face(coat), opacity=0.8)
+    return place(_round_the_face(coat), opacity=0.9)
 
 
 STREAMS = (

@@ -3,6 +3,7 @@
 #include "Classes/scene/HomeScene.h"
 #include "Classes/scene/MakeUpScene.h"
 #include "Classes/scene/MapScene.h"
+#include "Classes/scene/SpaScene.h"
 
 std::vector<SceneEntry> registeredScenes() {
     using enum SceneEnter::SceneType;
@@ -10,5 +11,6 @@ std::vector<SceneEntry> registeredScenes() {
         {Home, "HomeScene", HomeScene::createScene},
         {Map, "MapScene", MapScene::createScene},
         {MakeUp, "MakeUpScene", MakeUpScene::createScene},
+        {Spa, "SpaScene", SpaScene::createScene},
     };
 }

@@ -84,7 +84,10 @@ void QMAudioUtil::playModelEffect(const std::string& path, float seconds) {
         return;
     }
     voiceLine_ = path;
-    playEffect(path);
+    // A blank line is a pause, not a missing file.
+    if (path != " ") {
+        playEffect(path);
+    }
     timers_.once("QDNAudio", seconds, [this] { clearModelEffectResource(); });
 }
 

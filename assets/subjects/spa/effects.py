@@ -128,7 +128,7 @@ def particle_path(name: str) -> str:
 
 def outputs() -> Iterator[Output]:
     """Give every picture and particle file."""
-    yield Image(FOAM, centred(_lather(), (96, 96), scale=1.15))
+    yield Image(FOAM, centred(_lather(), (84, 84), scale=1))
     yield Image(SMALL_FOAM, centred(_lather(), (72, 72), scale=0.8))
     for path, size in ((PAINT_BRUSH, 110), (WIPE_BRUSH, 230)):
         yield Image(path, centred(circle(ORIGIN, size / 2 - 1, WHITE), (size, size)))

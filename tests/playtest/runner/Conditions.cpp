@@ -3,6 +3,7 @@
 #include "Classes/depends/component/gridview/ItemLockTag.h"
 #include "Classes/depends/component/runtimetool/tool_core/ToolPageControl.h"
 #include "Classes/unlock/IRCManager.h"
+#include "Classes/depends/component/scribble/ScribbleNode.h"
 #include "engine/animation/BoneModel.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/Director.h"
@@ -119,6 +120,12 @@ Verdict bone(Words& words, PlayedGame& /*game*/) {
         throw Failure("there is no such bone in sight");
     }
     const Node* display = found->getDisplay();
+    if (const auto* canvas = dynamic_cast<const ScribbleNode*>(display)) {
+        // Wiping never quite reaches nothing.
+        constexpr int kTrace = 24;
+        const Image paint = canvas->getCanvas()->readPixels();
+        return {std::ranges::any_of(paint.pixels(), [](Color dot) { return dot.a > kTrace; })};
+    }
     return {display != nullptr && display->getOpacity() > 0};
 }
 
