@@ -66,7 +66,7 @@ def to_close_up(point: Point) -> Point:
 
 
 # The girl herself.
-BUST = Frame((-260, 120), (520, 1320))  # Long enough to reach the table on the tallest screen.
+BUST = Frame((-260, 120), (520, 1660))  # Reaches the foot of the tallest screen, zoomed out.
 FACE = Frame((-225, 120), (450, 500))
 EYES = Frame((-190, 320), (380, 130))  # Whites, irises and lids alike.
 BROWS = Frame((-170, 255), (340, 90))

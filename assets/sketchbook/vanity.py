@@ -341,16 +341,16 @@ def remover_bottle() -> str:
     """Draw a bottle of make-up remover with a drop on its label."""
     glass = part(
         symmetric("M0,-84 C12,-84 16,-80 22,-72 C36,-52 34,-14 26,-4 C22,1 10,1 0,1"),
-        cylinder(MINT),
-        MINT.pen(),
+        cylinder(PINK),
+        PINK.pen(),
         highlight("M-17,-68C-25,-52 -25,-30 -21,-12", width=5),
     )
     drop = "M0,-52C5,-43 10,-39 10,-33A10,10 0 0 1 -10,-33C-10,-39 -5,-43 0,-52Z"
     return stack(
         glass,
-        ellipse((0, -37), (18, 22), WHITE, Pen(MINT.shade, width=1.5)),
+        ellipse((0, -37), (18, 22), WHITE, Pen(PINK.shade, width=1.5)),
         path(drop, ball(SKY), SKY.pen(width=1.4)),
-        _barrel(PINK, width=28, top=-112, bottom=-86),
+        _barrel(CREAM, width=28, top=-112, bottom=-86),
         _gold_band(-90, width=32, height=9),
     )
 
@@ -359,7 +359,7 @@ def cotton_pad() -> str:
     """Draw a quilted cotton pad; the origin is its middle."""
     edge = fluffy("M-29,0 C-29,-39 29,-39 29,0 C29,39 -29,39 -29,0", bumps=16, flatness=0.66)
     return stack(
-        path(edge, ball(CREAM), CREAM.pen(width=2)),
+        path(edge, ball(CREAM), LILAC.pen(width=2)),
         circle(ORIGIN, 21, NO_FILL, Pen(PINK.base, width=1.6, dashes="3 5")),
         flower(ORIGIN, PINK.paled(0.3), radius=12),
     )

@@ -81,7 +81,8 @@ def digit_strip(cell: tuple[int, int], colour: str) -> Picture:
 
 def item_panel() -> Picture:
     """Draw the tray behind the item grid, which the game makes 30 narrower and 20 lower."""
-    return centred(tray((ICON_SIZE + 12, 446)), (ICON_SIZE + 30, 460))
+    # The grid lies against the right edge, so the tray runs on beyond it.
+    return centred(place(tray((ICON_SIZE + 70, 450)), (42, 0)), (ICON_SIZE + 30, 460))
 
 
 def table() -> Picture:

@@ -94,6 +94,8 @@ public:
     void toolTouchEnd(engine::Touch& touch);
     void toolTouchCancel(engine::Touch& touch);
 
+    // The current tool, unless it has been given back.
+    Tool* getToolInHand() const { return inHand_ ? currentTool_.get() : nullptr; }
     // While set, a refusal is kept quiet: the touch may only be meant to scroll the tray.
     void setToolInScroll(bool inTray) { inTray_ = inTray; }
     bool isExecuteMove() const { return useStarted_; }
@@ -127,8 +129,6 @@ private:
     void refuse();
     void interrupt();
 
-    // The current tool, unless it has been given back.
-    Tool* getToolInHand() const { return inHand_ ? currentTool_.get() : nullptr; }
     bool isToolCanUse(Tool* tool) const;
     void runAfterEffect(Tool* tool) const;
     // Any step may end the tool's use, so these two act only if the tool is still in hand.

@@ -199,6 +199,7 @@ bool ToolPageControl::maskTouchBegin(Touch& touch) {
     movedDistance_ = 0;
     manager().setToolInScroll(true);
     toolTouched_ = manager().toolTouchBegin(touch);
+    onToolBehind_ = toolTouched_ && isOnToolBehind(touch);
     return true;
 }
 
@@ -232,7 +233,7 @@ void ToolPageControl::decideGesture(Touch& touch) {
         manager().toolTouchMove(touch);
         return;
     }
-    if (manager().isExecuteMove() || canDragTool(touch.getDelta())) {
+    if (onToolBehind_ || manager().isExecuteMove() || canDragTool(touch.getDelta())) {
         pullOut();
         manager().toolTouchMove(touch);
     } else {
@@ -249,6 +250,13 @@ void ToolPageControl::scrollUnderTool(const Touch& touch) {
         manager().toolEnterUse();
         handleReleaseLogic(false);
     }
+}
+
+// The tray is clear, so a tool that stands behind it, as the remover does, is touched through it.
+bool ToolPageControl::isOnToolBehind(const Touch& touch) const {
+    const Tool* tool = manager().getToolInHand();
+    const Node* page = tool != nullptr ? tool->getParent() : nullptr;
+    return page != nullptr && page->getParent() != this && tool->isTouchTool(touch.getLocation());
 }
 
 // Steeper than 45 degrees, where there are pages to turn at all.

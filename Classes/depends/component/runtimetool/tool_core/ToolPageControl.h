@@ -65,6 +65,7 @@ private:
     void maskTouchEnd(engine::Touch& touch);
     void decideGesture(engine::Touch& touch);
     void scrollUnderTool(const engine::Touch& touch);
+    bool isOnToolBehind(const engine::Touch& touch) const;
     bool canDragTool(engine::Vec2 delta) const;
     void pullOut();
 
@@ -82,6 +83,7 @@ private:
     PageCallback onPageChange_;
 
     bool toolTouched_ = false;
+    bool onToolBehind_ = false;
     bool pulledOut_ = false;
     float movedDistance_ = 0;
     float verticalPull_ = 0;
