@@ -85,6 +85,8 @@ class Mesh(Region):
     _: KW_ONLY
     grid: tuple[int, int] = (4, 6)  # Columns and rows.
     weights: Weights | None = None
+    # In place of an even grid: equal rows of points from the top left, to follow a seam.
+    lattice: Sequence[Sequence[Point]] | None = None
 
     def data(self, namer: Namer) -> dict[str, Any]:
         """Write the attachment."""
@@ -93,6 +95,10 @@ class Mesh(Region):
         columns, rows = self.grid
         (x, y), (width, height) = self.centre(), self.size or self.picture.size
         uvs = [(c / columns, r / rows) for r in range(rows + 1) for c in range(columns + 1)]
+        if self.lattice:
+            columns, rows = len(self.lattice[0]) - 1, len(self.lattice) - 1
+            points = (point for row in self.lattice for point in row)
+            uvs = [(0.5 + (px - x) / width, 0.5 - (py - y) / height) for px, py in points]
         vertices = [(x + (u - 0.5) * width, y + (0.5 - v) * height) for u, v in uvs]
         below = columns + 1
         corners = (row * below + column for row in range(rows) for column in range(columns))

@@ -278,8 +278,8 @@ def _waiting_gifts() -> str:
     dotted = Wrapping(paper=SKY.paled(0.1), motif=dots, ribbon=PINK)
     striped = Wrapping(paper=GOLD.paled(0.1), motif=stripes, ribbon=MINT)
     return stack(
-        place(round_gift(dotted, radius=40, height=56), (88, 790)),
-        place(square_gift(striped, width=66, height=60), (560, 868)),
+        place(round_gift(dotted, radius=40, height=56), (142, 764)),
+        place(square_gift(striped, width=66, height=60), (478, 778)),
     )
 
 

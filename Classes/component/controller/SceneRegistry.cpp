@@ -1,5 +1,6 @@
 #include "Classes/component/controller/SceneRegistry.h"
 
+#include "Classes/scene/DressUpScene.h"
 #include "Classes/scene/HomeScene.h"
 #include "Classes/scene/MakeUpScene.h"
 #include "Classes/scene/MapScene.h"
@@ -12,5 +13,6 @@ std::vector<SceneEntry> registeredScenes() {
         {Map, "MapScene", MapScene::createScene},
         {MakeUp, "MakeUpScene", MakeUpScene::createScene},
         {Spa, "SpaScene", SpaScene::createScene},
+        {DressUp, "DressUpScene", DressUpScene::createScene},
     };
 }

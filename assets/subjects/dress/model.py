@@ -3,7 +3,7 @@
 from collections.abc import Iterator
 
 from pipeline.outputs import Output
-from pipeline.skeleton import Filling, Mesh, Region, Slot, Weights, skeleton
+from pipeline.skeleton import Filling, Mesh, Region, Slot, skeleton
 from sketchbook import face, frames
 from sketchbook.body import lower_body, upper_body
 from sketchbook.cast import GIRLS, Girl
@@ -11,19 +11,19 @@ from sketchbook.svg import line_weight
 
 from . import windows
 from .moves import ANIMATIONS, LIDS
-from .rig import BONES, chest_weights, leg_weights, skirt_weights
+from .rig import BONES, chest_lattice, chest_weights, leg_weights, skirt_weights
 from .windows import Window, head_placing
 
 FACE_DENSITY = 0.6
 BLANK = Window((0, 0), (4, 4))
 
 # How finely each window is cut to bend, and what bends it.
-MESHES: dict[Window, tuple[tuple[int, int], Weights]] = {
-    windows.CHEST: ((24, 14), chest_weights),
-    windows.LEGS: ((1, 8), leg_weights),
-    windows.FEET: ((1, 3), leg_weights),
-    windows.SKIRT: ((2, 8), skirt_weights),
-    windows.SHORT_SKIRT: ((2, 6), skirt_weights),
+MESHES = {
+    windows.CHEST: {"lattice": chest_lattice(), "weights": chest_weights},
+    windows.LEGS: {"grid": (1, 8), "weights": leg_weights},
+    windows.FEET: {"grid": (1, 3), "weights": leg_weights},
+    windows.SKIRT: {"grid": (2, 8), "weights": skirt_weights},
+    windows.SHORT_SKIRT: {"grid": (2, 6), "weights": skirt_weights},
 }
 
 
@@ -31,8 +31,7 @@ def _cut(window: Window, art: str = "") -> Region:
     """Fill a window of the figure with artwork, bending if that part of her bends."""
     if window not in MESHES:
         return Region(window.picture(art), **window.placing)
-    grid, weights = MESHES[window]
-    return Mesh(window.picture(art), grid=grid, weights=weights, **window.placing)
+    return Mesh(window.picture(art), **MESHES[window], **window.placing)
 
 
 def _on_head(frame: frames.Frame, art: str) -> Region:

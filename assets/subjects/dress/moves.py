@@ -64,7 +64,7 @@ def swish() -> Animation:
             ),
             "chest": Motion(rotation=_gesture(0, -2.5, 2.5, -1.5, 0)),
             "head": Motion(rotation=_gesture(TILT, -4, 5, -3, TILT)),
-            **_arms((0, 9, 4, 8, 0), (0, 3, 9, 4, 0)),
+            **_arms((0, 7, 3, 6, 0), (0, 2, 6, 3, 0)),
         },
     )
 
@@ -83,7 +83,7 @@ def hop() -> Animation:
             "cape": Motion(scale=_gesture(1, (0.94, 1), (1.08, 1), (0.94, 1), (1.08, 1), 1, 1)),
             "head": Motion(rotation=_gesture(TILT, 3, TILT)),
             LIDS: _lids(0.35, 0.95),
-            **_arms(*[(0, 0, 11, 4, 9, 2, 0)] * 2),
+            **_arms(*[(0, 0, 8, 3, 6, 2, 0)] * 2),
         },
     )
 
@@ -110,7 +110,7 @@ def admire() -> Animation:
             "chest": Motion(rotation=_gesture(0, 2.5, 2.5, 0)),
             "hips": Motion(offset=_gesture((0, 0), (-5, 0), (-5, 0), (0, 0))),
             LIDS: _lids(0.7, 0.78),
-            **_arms((0, -1, -1, 0), (0, 10, 9, 0), bend=2.6),
+            **_arms((0, -1, -1, 0), (0, 6, 5, 0), bend=3.4),
         },
     )
 

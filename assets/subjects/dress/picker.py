@@ -9,15 +9,18 @@ from pipeline.layout import RIGHT, Button, CheckBox, Group, ScrollView, Sprite, 
 from sketchbook import glyphs
 from sketchbook.buttons import button, button_picture, category_button, centred
 from sketchbook.icons import fitted
-from sketchbook.palette import PEACH
+from sketchbook.palette import LILAC, PEACH, WHITE
 from sketchbook.panels import tray
-from sketchbook.svg import Picture
+from sketchbook.svg import Pen, Picture, rectangle
 
 Emblem = Callable[[], str]
 
 COLUMN_WIDTH = 108
-COLUMN_HEIGHT = 790  # Eight and a half buttons: the half shows that there are more.
-BUTTON_PITCH = 93
+COLUMN_TOP = 852
+COLUMN_PADDING = 8
+RAIL_BORDER = 28
+BUTTON_PITCH = 89  # Nine and a half fit: the half shows that there are more.
+MIDDLE_Y = 520
 TABLE_SIZE = (130, 650)
 ICON_CENTRE_X = 75  # In the table: the game sets its grid 25 in, and an icon is 100 wide.
 
@@ -37,10 +40,21 @@ def _tray_picture() -> Picture:
     return centred(tray((112, height)), (132, height + 24))
 
 
+def _rail_picture() -> Picture:
+    """Make the frosted strip that sets the buttons off from the room; it stretches."""
+    pane = rectangle(
+        (-49, -56), (98, 112), WHITE, Pen(LILAC.base, width=2), corner=22, opacity=0.75
+    )
+    return centred(pane, (COLUMN_WIDTH, 114))
+
+
 def _column(prefix: str, folder: str, names: list[str]) -> ScrollView:
-    """Stack the categories' buttons in a column that scrolls when they do not all fit."""
-    height = max(len(names) * BUTTON_PITCH + 10, COLUMN_HEIGHT)
-    first = height / 2 + (len(names) - 1) * BUTTON_PITCH / 2
+    """Stack the categories' buttons. Too many run off the foot of the screen, and scroll."""
+    height = len(names) * BUTTON_PITCH + 2 * COLUMN_PADDING
+    scrolls = height > COLUMN_TOP
+    if scrolls:
+        height += RAIL_BORDER  # The rail's rounded foot lies below the screen.
+    first = height - COLUMN_PADDING - BUTTON_PITCH / 2
     boxes = [
         CheckBox(
             name,
@@ -52,10 +66,14 @@ def _column(prefix: str, folder: str, names: list[str]) -> ScrollView:
     ]
     return ScrollView(
         f"{prefix}_ScrollView",
-        at=(COLUMN_WIDTH / 2, 60 + COLUMN_HEIGHT / 2),
-        size=(COLUMN_WIDTH, COLUMN_HEIGHT),
+        at=(COLUMN_WIDTH / 2, COLUMN_TOP if scrolls else MIDDLE_Y + height / 2),
+        anchor=(0.5, 1),
+        size=(COLUMN_WIDTH, COLUMN_TOP + RAIL_BORDER if scrolls else height),
         inner_size=(COLUMN_WIDTH, height),
-        pin=("left", "stretch" if height > COLUMN_HEIGHT else "centre"),
+        pin=("left", "stretch" if scrolls else "centre"),
+        picture=f"{folder}/rail.png",
+        border=RAIL_BORDER,
+        bounces=scrolls,
         children=boxes,
     )
 
@@ -71,7 +89,7 @@ def _drawer(prefix: str, folder: str) -> Group:
         children=[Sprite("tray", f"{folder}/tray.png", at=(ICON_CENTRE_X, height / 2))],
     )
     away = Button("btn_table_back", f"{folder}/btn_table_back.png", at=(0, -height / 2 - 42))
-    return Group("drawer", at=(578, 520), pin=RIGHT, children=[table, away])
+    return Group("drawer", at=(578, MIDDLE_Y), pin=RIGHT, children=[table, away])
 
 
 def _animations(prefix: str) -> list[Animation]:
@@ -101,6 +119,7 @@ def picker(prefix: str, emblems: Mapping[str, Emblem]) -> Iterator[files.Output]
         yield files.Image(
             f"{folder}/btn_{name}_s.png", partial(category_picture, emblem, selected=True)
         )
+    yield files.Image(f"{folder}/rail.png", _rail_picture)
     yield files.Image(f"{folder}/tray.png", _tray_picture)
     yield files.Image(
         f"{folder}/btn_table_back.png", button_picture(button(glyphs.right, PEACH), diameter=72)

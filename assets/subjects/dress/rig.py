@@ -1,28 +1,34 @@
 """The dress model's bones, and how much each of them pulls at a point of a picture."""
 
-from itertools import pairwise
 from math import dist
+from statistics import mean
 
 from pipeline.skeleton import Bone, by_height
 from sketchbook.body import ANKLE_Y, CHIN_Y, GRIP, SOLE_Y, STANDING, WAIST_Y, Arm
 from sketchbook.geometry import Point
 
-from .windows import from_model, to_model
+from .windows import CHEST, from_model, to_model
 
 ELBOW = 0.46  # How far along the arm it is.
 ARMS = {"left": (-1, STANDING.left), "right": (1, STANDING.right)}
 
-# The gap between her side and her arm: at each height, its middle and its half width.
-ARMPIT = (
-    (246, 44, 14),
-    (330, 46, 14),
-    (365, 52, 9),
-    (400, 56, 8),
-    (440, 69, 8),
-    (470, 88, 8),
-    (500, 102, 8),
-    (560, 124, 8),
-)
+# The gap between her side and her arm, by height: where the trunk ends and where the arm begins.
+# Meshes are cut along both lines, so only what lies between them stretches when an arm lifts.
+ARMPIT = {
+    246: (30, 56),
+    300: (30, 56),
+    330: (32, 58),
+    355: (42, 56),
+    378: (47, 57),
+    400: (50, 60),
+    420: (55, 63),
+    440: (62, 68),
+    458: (69, 76),
+    475: (76, 86),
+    500: (86, 96),
+    554: (100, 110),
+}
+ARM_CUTS = (0, 0.1, 0.2, 0.32, 0.46, 0.65, 1)  # From the gap to the edge of the picture.
 
 
 def _arm_bones(side: str) -> list[Bone]:
@@ -62,12 +68,16 @@ def _ramp(value: float, middle: float, half_width: float) -> float:
     return min(max((value - middle) / (2 * half_width) + 0.5, 0), 1)
 
 
-def _share_of_arm(x: float, y: float) -> float:
-    """Find how much a point on the right of the figure belongs to the arm, not the trunk."""
-    above, below = next(rows for rows in pairwise(ARMPIT) if rows[1][0] >= y)
-    share = (y - above[0]) / (below[0] - above[0])
-    _, middle, half_width = (start + (end - start) * share for start, end in zip(above, below))
-    return _ramp(x, middle, half_width)
+def chest_lattice() -> list[list[Point]]:
+    """Cut the picture of her chest and arms into rows that follow the gap beside her."""
+    left = CHEST.top_left[0]
+    right = left + CHEST.size[0]
+    rows = []
+    for y, (trunk, arm) in ARMPIT.items():
+        left_arm = (-arm + (left + arm) * cut for cut in reversed(ARM_CUTS))
+        right_arm = (arm + (right - arm) * cut for cut in ARM_CUTS)
+        rows.append([to_model((x, y)) for x in (*left_arm, -trunk, trunk, *right_arm)])
+    return rows
 
 
 def _share_of_forearm(arm: Arm, point: Point) -> float:
@@ -77,10 +87,10 @@ def _share_of_forearm(arm: Arm, point: Point) -> float:
 
 
 def chest_weights(point: Point) -> dict[str, float]:
-    """Share a point above the hips between the trunk and the nearer arm."""
+    """Share a point of the chest lattice between the trunk and the nearer arm."""
     x, y = from_model(point)
     side = "left" if x < 0 else "right"
-    in_arm = _share_of_arm(abs(x), y)
+    in_arm = 1 if abs(x) > mean(ARMPIT[round(y)]) else 0
     in_forearm = _share_of_forearm(ARMS[side][1], (abs(x), y))
     in_hips = _ramp(y, WAIST_Y - 10, 20)
     weights = {

@@ -118,6 +118,10 @@ long GameData::getIndexByType(const std::string& category) const {
     return valueOrNothing(getCurModelIndexMap(), category);
 }
 
+long GameData::getDefaultIndexByType(const std::string& category) const {
+    return valueOrNothing(valueOrNothing(defaults_, modeId_), category);
+}
+
 GameData::IndexMap GameData::getCurModelIndexMap() const {
     return valueOrNothing(chosen_, modeId_);
 }

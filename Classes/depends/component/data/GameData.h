@@ -45,6 +45,7 @@ public:
     void insertDefaultIndexData(int model, const std::string& category, long index);
     // 0 when nothing is recorded.
     long getIndexByType(const std::string& category) const;
+    long getDefaultIndexByType(const std::string& category) const;
     IndexMap getCurModelIndexMap() const;
     void clearIndexData() { chosen_.clear(); }
     void resetModelIndex(int model) { chosen_[model] = defaults_[model]; }
