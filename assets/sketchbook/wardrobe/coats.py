@@ -38,7 +38,7 @@ OPEN_FRONT = f"{_SHOULDER}C56,350 53,380 54,405C56,422 61,436 64,450Q46,459 26,4
 CROPPED_FRONT = f"{_SHOULDER}C56,340 54,370 53,398C24,404 12,370 12,340C12,320 19,310 19,291Z"
 CLOSED = symmetric(
     "M0,308 C10,308 17,302 19,291 C34,294 48,298 56,309 C56,350 54,380 56,405 "
-    "C58,424 63,444 65,462 C44,472 20,474 0,474"
+    "C58,424 61,444 63,462 C44,472 20,474 0,474"
 )
 CAPELET = "M3,312C12,308 18,300 19,290C44,294 66,296 78,314C90,334 98,360 102,384C76,404 40,404 16,392C8,366 4,340 3,312Z"
 
@@ -109,14 +109,14 @@ def fur_capelet() -> Clothes:
 def raincoat() -> Clothes:
     """A shiny yellow mackintosh that flares over anything."""
     cloth = Cloth(GOLD)
-    skirt = Tier(cloth, 520, 88, top=400, top_radius=53, waves=4, wave_height=3, fullness=0.08)
+    skirt = Tier(cloth, 520, 78, top=400, top_radius=53, waves=4, wave_height=3, fullness=0.08)
     pocket = Cloth(SKY, dots(radius=1.6)).cut("M-15,0H15C17,32 -17,32 -15,0Z", pen=1.4)
     shine = highlight("M-38,330C-36,360 -36,384 -38,404", width=6)
     return Clothes(
         bodice=stack(
             cloth.cut(CLOSED, shine, line("M22,312V470", GOLD.pen(width=1.4))),
             flounce(skirt, line("M22,400L28,550", GOLD.pen(width=1.4))),
-            both_sides(place(pocket, (44, 470), angle=-14)),
+            both_sides(place(pocket, (40, 470), angle=-14)),
             cloth.cut("M-56,396C-24,404 24,404 56,396L58,412C24,421 -24,421 -58,412Z", pen=1.6),
             both_sides(*(pearl((13, y), SKY, radius=4.6) for y in (346, 378, 444, 478))),
         ),

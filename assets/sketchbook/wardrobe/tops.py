@@ -91,7 +91,7 @@ def hoodie() -> Clothes:
 def peplum_top() -> Clothes:
     """A flowered top with fluttering sleeves and a frill at the waist."""
     cloth = Cloth(MINT, blossoms(spacing=30))
-    frill = Tier(cloth, 458, 72, top=420, waves=5, wave_height=3, lace=LINEN)
+    frill = Tier(cloth, 458, 63, top=420, waves=5, wave_height=3, fullness=0.4, lace=LINEN)
     return Clothes(
         bodice=flounce(frill) + bodice(cloth),
         sleeve=sleeves.flutter(Cloth(MINT), WHITE_CLOTH),
@@ -183,7 +183,7 @@ def folk_tunic() -> Clothes:
     """A smock with bell sleeves and embroidered flowers."""
     cloth = Cloth(PEACH)
     smock = Tier(
-        cloth, 462, 70, top=336, top_radius=49, waves=5, wave_height=2.5, fullness=0.05, lace=LINEN
+        cloth, 462, 63, top=336, top_radius=49, waves=5, wave_height=2.5, fullness=0.05, lace=LINEN
     )
     garland = adorned(
         spaced("M-36,320C-18,338 18,338 36,320", 5), lambda at: flower(at, BERRY, radius=7)
