@@ -16,13 +16,13 @@ from sketchbook.svg import place
 
 from .grids import ROOT, framed
 from .looks import BLUSH_POWDERS, BRONZE, CHERRY, CORAL, LASH_SETS, PLUM, ROSE, on_eyes
-from .utensil import EARNING, Utensil
+from .utensil import EARNING, IN_A_POT, Utensil
 
 EARNING_ID = 22001
 FIRST_LOCK_ID = 22101
 
 TILTED = standing("UsingShadow_3")
-DIPPED = Effects("DefaultLipGross", NONE, "UsingLipGross", "AfterShadow_4_Ext", "ClickShadow_2")
+DIPPED = Effects(IN_A_POT, NONE, "UsingLipGross", "AfterShadow_4_Ext", "ClickShadow_2")
 
 # The face's snapshot draws eyeliner_1 beneath eye_shadow_1. Liner belongs on top of shadow, so
 # the two paint on each other's bones. Of the two lip bones only this one is in the snapshot.
@@ -173,9 +173,7 @@ def glitter_pot(terms: Terms, name: str, ramp: Ramp) -> Utensil:
         held_x=12,
         grip=30,
         tip=104,
-        effects=Effects(
-            "DefaultLipGross", NONE, "UsingShadow_3", "AfterShadow_4_Ext", "ClickShadow_2"
-        ),
+        effects=Effects(IN_A_POT, NONE, "UsingShadow_3", "AfterShadow_4_Ext", "ClickShadow_2"),
         bone=SHADOW_BONE,
         sound="sparkle",
         terms=terms,

@@ -19,6 +19,7 @@ from .grids import ROOT
 BRUSH = "content/brush/solid_brush_48.png"
 GROUND = 38  # How far above the bottom of its pictures a tool stands, clear of the page dots.
 EARNING = "makeup_tool_earning"
+IN_A_POT = "DefaultLipGross"  # The effect that draws what stays in front of what is held.
 
 
 @dataclass(frozen=True)
@@ -50,10 +51,10 @@ class Utensil:
 
     @property
     def images(self) -> Images:
-        """The paths of its three pictures."""
-        return Images(
-            *(f"{ROOT}/tools/{self.name}_{part}.png" for part in ("mat", "shadow", "held"))
-        )
+        """The paths of its pictures. One that stands in a pot has no shadow of its own."""
+        stem = f"{ROOT}/tools/{self.name}"
+        shadow = "" if self.effects.default == IN_A_POT else f"{stem}_shadow.png"
+        return Images(f"{stem}_mat.png", shadow, f"{stem}_held.png")
 
     def mat_picture(self, beside: str) -> Picture:
         """Draw the mat with whatever stays on it."""
@@ -64,10 +65,11 @@ class Utensil:
         return self._picture(place(held, (self.held_x, 0)))
 
     def pictures(self) -> Iterator[Output]:
-        """Give its three pictures."""
+        """Give its pictures."""
         shadow = ground_shadow((self.held_x + 2, 4), (min(36, self.size[0] / 3), 8))
         yield Image(self.images.normal, self.mat_picture(self.beside))
-        yield Image(self.images.select, self._picture(shadow))
+        if self.images.select:
+            yield Image(self.images.select, self._picture(shadow))
         yield Image(self.images.use, self.held_picture(self.held))
 
     def row(self) -> Tool:

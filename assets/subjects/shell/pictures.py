@@ -81,8 +81,9 @@ def digit_strip(cell: tuple[int, int], colour: str) -> Picture:
 
 def item_panel() -> Picture:
     """Draw the tray behind the item grid, which the game makes 30 narrower and 20 lower."""
-    # The grid lies against the right edge, so the tray runs on beyond it.
-    return centred(place(tray((ICON_SIZE + 70, 450)), (42, 0)), (ICON_SIZE + 30, 460))
+    # The grid lies against the right edge, so the tray runs on beyond it. It is as high as four
+    # icons and a half, which shows that there are more.
+    return centred(place(tray((ICON_SIZE + 70, 500)), (42, 0)), (ICON_SIZE + 30, 510))
 
 
 def table() -> Picture:
