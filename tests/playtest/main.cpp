@@ -2,7 +2,7 @@
 
 #include "engine/base/Clock.h"
 #include "tests/playtest/runner/Player.h"
-#include "tests/playtest/runner/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <fmt/core.h>
 #include <sys/mman.h>

@@ -15,14 +15,6 @@ using namespace engine;
 
 namespace {
 
-std::string makeTemporaryFolder() {
-    std::string name = std::filesystem::temp_directory_path() / "engine-test-XXXXXX";
-    if (mkdtemp(name.data()) == nullptr) {
-        throw std::runtime_error("cannot make a temporary folder");
-    }
-    return name + '/';
-}
-
 int toFrames(float seconds) {
     return static_cast<int>(std::lround(seconds / Engine::kFrameSeconds));
 }
@@ -30,7 +22,7 @@ int toFrames(float seconds) {
 }  // namespace
 
 EngineFixture::EngineFixture(EngineOptions options)
-    : options_(std::move(options)), folder_(makeTemporaryFolder()) {
+    : options_(std::move(options)), folder_(scratch_.path() + '/') {
     options_.headless = true;
     options_.seed = options_.seed.value_or(1);
     options_.clock = options_.clock.value_or(kStartOfTest);
@@ -55,8 +47,6 @@ EngineFixture::~EngineFixture() {
     engine_.reset();
     audio().setObserver({});
     setLogSink({});
-    std::error_code error;
-    std::filesystem::remove_all(folder_, error);
 }
 
 void EngineFixture::start() {
@@ -170,8 +160,9 @@ int EngineFixture::countLogged(std::string_view text) const {
 }
 
 testing::AssertionResult isNear(Color actual, Color expected, int tolerance) {
-    const int distance = std::max({std::abs(actual.r - expected.r), std::abs(actual.g - expected.g),
-                                   std::abs(actual.b - expected.b), std::abs(actual.a - expected.a)});
+    const int distance =
+        std::max({std::abs(actual.r - expected.r), std::abs(actual.g - expected.g),
+                  std::abs(actual.b - expected.b), std::abs(actual.a - expected.a)});
     return testing::AssertionResult(distance <= tolerance) << actual << " against " << expected;
 }
 

@@ -16,6 +16,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Engine.h"
 #include "engine/scene/Director.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +81,7 @@ private:
     void start();
 
     engine::EngineOptions options_;
+    ScratchFolder scratch_;
     std::string folder_;
     mutable std::mutex logMutex_;
     std::vector<std::string> log_;

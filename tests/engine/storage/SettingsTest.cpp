@@ -2,10 +2,8 @@
 
 #include "engine/storage/Files.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/FullDisk.h"
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <filesystem>
 
 using namespace engine;
@@ -14,19 +12,6 @@ namespace {
 
 class SettingsTest : public EngineFixture {
 protected:
-    // Runs `work` with the disk as good as full: a write fails after its first few bytes.
-    static void onAFullDisk(const std::function<void()>& work) {
-        rlimit usual{};
-        getrlimit(RLIMIT_FSIZE, &usual);
-        const rlimit tight{8, usual.rlim_max};
-        const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &tight);
-        work();
-        setrlimit(RLIMIT_FSIZE, &usual);
-        std::signal(SIGXFSZ, handler);
-        std::cerr.clear();
-    }
-
     const std::string path = files().getHomeFolder() + "settings.json";
 };
 
@@ -48,7 +33,8 @@ TEST_F(SettingsTest, ValuesSurviveARestartAndKeepTheirType) {
 }
 
 TEST_F(SettingsTest, NumbersOutOfRangeReadAsTheDefault) {
-    writeFile("home/settings.json", R"({"big": 4294967297, "vast": 18446744073709551615, "far": 1e300})");
+    writeFile("home/settings.json",
+              R"({"big": 4294967297, "vast": 18446744073709551615, "far": 1e300})");
     restart();
     EXPECT_EQ(settings().getInt("big", 7), 7);
     EXPECT_EQ(settings().getInt("vast", 7), 7);
@@ -70,9 +56,10 @@ TEST_F(SettingsTest, AFailedWriteLeavesTheOldFileAndIsTriedAgain) {
     settings().flush();
     const auto old = readFile(path);
     settings().setInt("coins", 6);
-    bool flushed = true;
-    onAFullDisk([&] { flushed = settings().flush(); });
-    EXPECT_FALSE(flushed);
+    {
+        const FullDisk full;
+        EXPECT_FALSE(settings().flush());
+    }
     EXPECT_EQ(countLogged("cannot write"), 1);
     EXPECT_EQ(readFile(path), old);
     restart();

@@ -57,6 +57,7 @@ void Player::perform(Words words) {
     static const Commands kAlsoBeforeLaunch{{"set", &Player::set},
                                             {"host", &Player::host},
                                             {"clock", &Player::clock},
+                                            {"disk", &Player::disk},
                                             {"allow", &Player::allow}};
     static const Commands kAfterLaunch{
         {"wait", &Player::wait},     {"tap", &Player::tap},
@@ -108,6 +109,14 @@ void Player::clock(Words& words) {
 
 void Player::allow(Words& words) {
     game_.allowComplaint(words.text());
+}
+
+void Player::disk(Words& words) {
+    fullDisk_.reset();
+    if (!words.accept("free")) {
+        words.require("full");
+        fullDisk_.emplace();
+    }
 }
 
 void Player::wait(Words& words) {

@@ -4,6 +4,7 @@
 #include "tests/playtest/runner/Monkey.h"
 #include "tests/playtest/runner/PlayedGame.h"
 #include "tests/playtest/runner/Script.h"
+#include "tests/support/FullDisk.h"
 
 #include <optional>
 #include <span>
@@ -27,6 +28,7 @@ private:
     void host(Words& words);
     void clock(Words& words);
     void allow(Words& words);
+    void disk(Words& words);
 
     // Playing
     void wait(Words& words);
@@ -55,6 +57,7 @@ private:
     PlayedGame& game_;
     Monkey monkey_;
     std::string shotFolder_;
+    std::optional<FullDisk> fullDisk_;
     std::optional<engine::EngineStats> steadyStats_;
 };
 

@@ -6,11 +6,9 @@
 #include <string>
 #include <system_error>
 
-namespace playtest {
-
 class ScratchFolder {
 public:
-    ScratchFolder() : path_(std::filesystem::temp_directory_path() / "playtest-XXXXXX") {
+    ScratchFolder() : path_(std::filesystem::temp_directory_path() / "partyday-XXXXXX") {
         if (mkdtemp(path_.data()) == nullptr) {
             throw std::system_error(errno, std::generic_category(), path_);
         }
@@ -27,5 +25,3 @@ public:
 private:
     std::string path_;
 };
-
-}  // namespace playtest
