@@ -2,15 +2,22 @@
 #include "Classes/component/controller/SceneEnter.h"
 #include "Classes/component/helper/KRHelper.h"
 #include "Classes/component/helper/QMAudioUtil.h"
+#include "Classes/depends/ZolvexLibrary/ads/QMAdsManager.h"
 #include "Classes/depends/ZolvexLibrary/analytics/QMAnalysis.h"
 #include "Classes/depends/component/data/GameData.h"
 #include "Classes/depends/module/dressup/DressModel.h"
+#include "Classes/rewards/AdsRewardUILayer.h"
+#include "Classes/rewards/CountDownRewardLayer.h"
+#include "Classes/rewards/DailyBoundsLayer.h"
 #include "Classes/scene/MapScene.h"
+#include "Classes/scene/RatingGuideLayer.h"
 #include "Classes/scene/SelectModelLayer.h"
 #include "Classes/ui/CoinRewardPopup.h"
 #include "Classes/ui/GuideLayer.h"
 #include "Classes/ui/UiNames.h"
+#include "Classes/unlock/IRCManager.h"
 #include "Classes/unlock/QMRewardManager.h"
+#include "engine/action/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/storage/Settings.h"
@@ -31,6 +38,8 @@ constexpr const char* kVideoGiftButton = "btn_gift";
 constexpr const char* kChooser = "modelLayer";
 constexpr const char* kHomeImage = "ui/map/btn_map_home.png";
 constexpr Vec2 kVideoGiftPosition{0, 600};
+
+constexpr float kGuideRetrySeconds = 0.25F;
 
 constexpr const char* kModelKey = "modelID";
 constexpr int kModelCount = 5;
@@ -159,6 +168,11 @@ void MapScene::onModelChosen(long model) {
 }
 
 void MapScene::showChooserGuide() {
+    // The rating prompt covers the button, and would waste the guide's one showing.
+    if (bar_->getChildByName(RatingGuideLayer::kName) != nullptr) {
+        runAction(act::after(kGuideRetrySeconds, [this] { showChooserGuide(); }));
+        return;
+    }
     if (!KRHelper::isFirstTimeToDo("KEY_GUIDE_SELECT_MODEL")) {
         return;
     }
@@ -172,9 +186,27 @@ void MapScene::showChooserGuide() {
 
 // Rewards
 
-void MapScene::showRewards() {}
+void MapScene::showRewards() {
+    CountDownRewardLayer::showInNode(bar_, 0);
+    scheduler().post([bar = Weak(bar_)] {
+        if (bar && QMAdsManager::getInstance()->isAdsVersionPack() &&
+            IRCManager::getInstance()->getSwitchState("incentive_ad_2")) {
+            AdsRewardUILayer::showInNode(bar);
+        }
+    });
+    // Last, so that it covers both buttons.
+    scheduler().post([bar = Weak(bar_)] {
+        if (bar && IRCManager::getInstance()->showRatingntrance()) {
+            RatingGuideLayer::showInNode(bar, 0);
+        }
+    });
+}
 
-void MapScene::showDailyBonus() {}
+void MapScene::showDailyBonus() {
+    if (DailyBoundsLayer* bonus = DailyBoundsLayer::showInNode(coinLayer_, nullptr)) {
+        bonus->setCloseCallback([this] { showChooserGuide(); });
+    }
+}
 
 void MapScene::onRewardAdsPlayed(const std::string& /*name*/, RewardCode /*code*/, bool /*skipped*/,
                                  const std::string& /*rewardName*/, int /*rewardIndex*/,

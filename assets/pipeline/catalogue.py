@@ -22,7 +22,7 @@ COLUMNS = ("id", "mode", "sort", "type", "coin", "icon_url", "res")
 
 
 class Mode(IntEnum):
-    """The play area whose folder holds an item's icon. Prizes are not drawn from OTHER."""
+    """The play area whose folder holds an item's icon. A row of OTHER names its own."""
 
     MAKEUP = 2
     DRESS = 3

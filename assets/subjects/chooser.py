@@ -71,4 +71,5 @@ def outputs() -> Iterator[Output]:
 def catalogue() -> Iterator[Row]:
     """Give a row for each girl with a price; one without a row is free."""
     for item_id, girl, coins in PRICED:
-        yield Row(item_id, Mode.OTHER, _lock_key(girl), price(coins))
+        locket = f"ui/map/btn_modle{girl.number}.png"  # Shown if the lucky wheel gives her away.
+        yield Row(item_id, Mode.OTHER, _lock_key(girl), price(coins), locket)

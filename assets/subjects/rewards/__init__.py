@@ -1,0 +1,1 @@
+"""The pop-ups that hand out coins and items, and their buttons on the map."""
