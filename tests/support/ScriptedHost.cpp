@@ -50,7 +50,7 @@ public:
                                        "-XX:-UsePerfData",
                                        "-Xmx64m",
                                        "-Xrs",
-                                       "-Djava.class.path=" PARTYDAY_CLASS_PATH,
+                                       std::string("-Djava.class.path=") + PARTYDAY_CLASS_PATH,
                                        "-Dpartyday.assets=" + builtAssets()};
         std::string hookName = "vfprintf";
         std::vector<JavaVMOption> options{{hookName.data(), reinterpret_cast<void*>(printOrAbort)}};
@@ -191,3 +191,11 @@ void ScriptedHost::forgetCalls() {
 JNIEnv* ScriptedHost::env() const {
     return java_->env;
 }
+
+#ifdef __SANITIZE_ADDRESS__
+// The JVM never frees what it starts with, nor the inflaters that read our jars. Naming the whole
+// of libjvm.so would also hide what our own code leaks when Java calls it.
+extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
+    return "leak:os::malloc\nleak:os::strdup\nleak:os::realloc\nleak:libzip.so\nleak:libz.so\n";
+}
+#endif
