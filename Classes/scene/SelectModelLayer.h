@@ -36,7 +36,7 @@ private:
     void guideOnce() const;
 
     void turnBy(int pages);
-    void pageChanged(int page);
+    void pageChanged(int page);  // NOLINT(bugprone-virtual-near-miss): the tray calls this instead
     void choose();
     // True once the girl on this page has been paid for.
     bool tryToBuy(int page);

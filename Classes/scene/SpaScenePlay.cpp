@@ -30,25 +30,25 @@ constexpr Vec2 kEyeHintPosition{305, 470};
 // the end. Every step has a row.
 struct Lines {
     Step step = Step::Unknown;
+    int odds = 1;
     const char* begin = nullptr;
     const char* move = nullptr;
-    int odds = 1;
     const char* end = nullptr;
 };
 
 constexpr Lines kLines[] = {
-    {.step = Step::Shampoo, .move = "spa_shampoo", .odds = 3},
+    {.step = Step::Shampoo, .odds = 3, .move = "spa_shampoo"},
     {.step = Step::ShampooShower, .end = "spa_shampoo_showerhead"},
     {.step = Step::Conditioner, .end = "spa_conditioner"},
     {.step = Step::ConditionerShower, .end = "spa_conditioner_showerhead"},
     {.step = Step::Drier, .end = "spa_hairdrier"},
     {.step = Step::Towel, .end = "nicely_done"},
-    {.step = Step::Cleanser, .move = "spa_cleanser", .odds = 3},
+    {.step = Step::Cleanser, .odds = 3, .move = "spa_cleanser"},
     {.step = Step::CleanserShower, .end = "spa_cleanser_showerhead"},
     {.step = Step::Scrub, .end = "spa_scrub"},
     {.step = Step::Sponge, .end = "great"},
     {.step = Step::Steamer, .end = "spa_steamer"},
-    {.step = Step::SpotWand, .move = "spa_remove_acne", .odds = 2},
+    {.step = Step::SpotWand, .odds = 2, .move = "spa_remove_acne"},
     {.step = Step::Roller, .end = "spa_hairdrier"},
     {.step = Step::FacialMask, .end = "spa_hairdrier"},
     {.step = Step::FacialMaskShower, .end = "spa_facial_mask_showerhead"},

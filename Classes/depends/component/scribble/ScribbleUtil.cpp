@@ -34,6 +34,9 @@ Program* ScribbleUtil::loadGLProgram(std::string_view vertexSource, std::string_
 }
 
 void ScribbleUtil::setGLProgram(Node* node, Program* program) const {
+    if (node == nullptr) {
+        return;
+    }
     if (auto* sprite = dynamic_cast<Sprite*>(node)) {
         sprite->setProgram(program);
     }
