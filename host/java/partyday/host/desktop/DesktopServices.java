@@ -9,6 +9,7 @@ import java.util.concurrent.Executors;
 import java.util.function.Consumer;
 import java.util.function.IntConsumer;
 import partyday.host.AdEvents;
+import partyday.host.AdEvents.VideoEnd;
 import partyday.host.AssetFolder;
 import partyday.host.HostServices;
 import partyday.host.NativeGame;
@@ -59,7 +60,7 @@ final class DesktopServices implements HostServices {
     @Override
     public boolean playVideo(String placement, AdEvents events) {
         hostThread.execute(() -> events.onAdsExpanded(AdEvents.REWARDED));
-        dialogs.show(VideoDialog::play, AdEvents.VideoEnd.CLOSED, end -> events.endVideo(placement, end));
+        dialogs.show(VideoDialog::play, VideoEnd.CLOSED, end -> events.endVideo(placement, end));
         return true;
     }
 
@@ -68,7 +69,8 @@ final class DesktopServices implements HostServices {
         if (cancelCaption.isEmpty()) {
             dialogs.tell(message);
         } else {
-            dialogs.ask(message, Dialogs.okCaption(message), cancelCaption, onYes(NativeGame::quit));
+            String confirmCaption = Dialogs.okCaption(message);
+            dialogs.ask(message, confirmCaption, cancelCaption, onYes(NativeGame::quit));
         }
     }
 

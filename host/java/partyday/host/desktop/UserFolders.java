@@ -9,7 +9,8 @@ import java.util.regex.Pattern;
 /** Where settings and photos go: the desktop's usual places, or one home folder if not null. */
 record UserFolders(Path home) {
     Path settings() {
-        return home != null ? home : xdgFolder("XDG_DATA_HOME", ".local/share").resolve("party-day");
+        Path usual = xdgFolder("XDG_DATA_HOME", ".local/share").resolve("party-day");
+        return home != null ? home : usual;
     }
 
     Path photos() {
