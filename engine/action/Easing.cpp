@@ -53,7 +53,9 @@ float elasticOut(float t) {
 }
 
 float exponentialOut(float t) {
-    return glm::exponentialEaseOut(unit(t));
+    // The bare curve ends a thousandth short, which is a visible jump after many turns of a wheel.
+    constexpr float kHalvings = 10;
+    return (1 - std::exp2(-kHalvings * unit(t))) / (1 - std::exp2(-kHalvings));
 }
 
 }  // namespace engine::ease

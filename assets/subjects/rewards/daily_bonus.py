@@ -18,9 +18,9 @@ from sketchbook.scenery import flags
 from sketchbook.shading import glow, ground_shadow, highlight, part, polished_gold, top_lit
 from sketchbook.svg import Pen, Picture, blur, both_sides, linear, path, place, rectangle, stack
 from sketchbook.treasures import coin_pile, treasure_chest
-from subjects.shell.popup_kit import Artwork, hand, popping, popup_card, rays, twinkles
+from subjects.shell.popup_kit import Artwork, hand, popping, popup_card, twinkles
 
-from .trimmings import balloons, drifting, glinting, shining, to_and_fro
+from .trimmings import balloons, drifting, glinting, to_and_fro
 
 CARD = (580, 600)
 LEAF_HEIGHT = 196
@@ -132,7 +132,6 @@ def _entrance(today: Day) -> Animation:
     """Deal the leaves out, and then make today's dance under the hand."""
     motions = {
         "popup": Motion(scale=tween(0.3, 1, 0.35, "back_out")),
-        "rays": replace(shining(), offset=hold(today.at)),
         "hand": Motion(
             offset=hold(today.at),
             scale=to_and_fro(1, 0.85, 1, start=TOUR_SECONDS),
@@ -158,15 +157,14 @@ def outputs() -> Iterator[Output]:
         "bg",
         CARD,
         emblem_banner(_calendar, SKY),
-        rays(scale=1.05),
         Sprite("bunting", art.add("bunting", centred(both_sides(bunting), (540, 80))), at=(0, 246)),
         *(_page(art, day) for day in DAYS),
         *twinkles(*TWINKLES),
-        hand(at=(30, -14)),
+        hand(at=(40, 14)),
         ramp=PINK,
     )
     popup = Group(
-        "popup", at=(320, 450), children=[*balloons(214, 200), replace(card, touchable=False)]
+        "popup", at=(320, 450), children=[*balloons(190, 200), replace(card, touchable=False)]
     )
     shade = replace(modal(), touchable=False)
     panel = Panel("daily_Panel", size=DESIGN_SIZE, pin=STRETCH, children=[shade, popup])

@@ -3,6 +3,7 @@
 from collections.abc import Callable, Iterator
 from dataclasses import dataclass
 from functools import partial
+from math import tau
 
 from pipeline.catalogue import Mode
 from pipeline.keys import Animation, Motion, swing, tween
@@ -12,14 +13,14 @@ from sketchbook import glyphs
 from sketchbook.accessories import little_dress
 from sketchbook.buttons import ASLEEP, button, button_picture, centred, video_badge
 from sketchbook.cosmetics import lipstick
-from sketchbook.geometry import ORIGIN, rounded_box
+from sketchbook.geometry import ORIGIN, on_ellipse, polygon, rounded_box
 from sketchbook.icons import fitted, item_icon
 from sketchbook.ornaments import polka_dots, star
 from sketchbook.palette import GOLD, LEAF, LILAC, MINT, PEACH, PINK, SHADOW, SKY, WHITE, Ramp
 from sketchbook.panels import card, emblem_banner
 from sketchbook.playthings import cupcake
 from sketchbook.props import Wrapping, square_gift
-from sketchbook.shading import highlight, part, top_lit
+from sketchbook.shading import ball, highlight, part, top_lit
 from sketchbook.svg import Pen, Picture, blur, circle, line, linear, path, place, rectangle, stack
 from sketchbook.treasures import awning, coin_pile, stall
 from subjects.shell.fonts import DIGIT_FONT
@@ -30,7 +31,6 @@ from subjects.shell.popup_kit import (
     breathing,
     pop_in,
     pop_out,
-    rays,
 )
 
 from .trimmings import LOOP, SECOND_BUTTON, medallion, shining, to_and_fro, wait_sign
@@ -39,7 +39,7 @@ CARD = (572, 660)
 SHELF = (500, 148)
 SHELF_SPACING = 164
 BAR = (196, 30)
-PRIZE, BAR_MIDDLE, ACTION = (-174, 0), (6, -26), (184, 0)
+PRIZE, BAR_MIDDLE, ACTION = (-172, 0), (10, -26), (184, 0)
 
 
 @dataclass(frozen=True)
@@ -100,6 +100,12 @@ def _emblem(shelf: Shelf) -> Picture:
     return centred(disc + fitted(shelf.emblem, radius=21), (56, 56))
 
 
+def _prize_rays() -> Picture:
+    """Draw the gold frill that turns behind a shelf's prize."""
+    points = (on_ellipse(ORIGIN, (69 - 9 * (n % 2),) * 2, n * tau / 32) for n in range(32))
+    return centred(path(polygon(*points), ball(GOLD), GOLD.pen(width=1.8)), (144, 144))
+
+
 def _coins_icon() -> Picture:
     """Draw what a shelf offers when its items have run out."""
     return item_icon(lambda: coin_pile([(0, -22), (-24, 14), (24, 14)], radius=27))
@@ -119,9 +125,9 @@ def _row(art: Artwork, shelf: Shelf, y: float) -> Group:
     resting = big_button("btn_watch_resting", glyphs.video, ASLEEP)
     children = [
         Sprite("board", art.add(shelf.name, partial(_board, shelf))),
-        rays(at=PRIZE, scale=0.58),
+        Sprite("rays", art.add("rays", _prize_rays), at=PRIZE),
         Sprite("icon", art.add("coins", _coins_icon), at=PRIZE, scale=1.3),
-        Sprite("emblem", art.add(f"{shelf.name}_emblem", partial(_emblem, shelf)), at=(-226, 50)),
+        Sprite("emblem", art.add(f"{shelf.name}_emblem", partial(_emblem, shelf)), at=(-230, 52)),
         LoadingBar(
             "LoadingBar_1",
             art.add("filling", centred(filling, (BAR[0] + 2, BAR[1] + 2))),
@@ -193,7 +199,8 @@ def _stall_icon() -> Picture:
     """Draw a little stall with a present on its counter."""
     wrapping = Wrapping(paper=LILAC, motif=polka_dots(spacing=22, radius=3, inset=5), ribbon=GOLD)
     present = place(fitted(lambda: square_gift(wrapping, width=90, height=62), radius=23), (0, -17))
-    return medallion(stall(present, MINT) + place(video_badge(), (0, 42), scale=0.95), SKY)
+    booth = place(stall(present, MINT), (0, 1), scale=0.72)
+    return medallion(booth + place(video_badge(), (0, 44), scale=0.95), LILAC)
 
 
 def map_button() -> list[Output]:

@@ -146,16 +146,16 @@ def wheel() -> list[Output]:
     hub = circle(ORIGIN, 52, ball(PINK), Pen(WHITE, width=6)) + happy_star(radius=56)
     children = [
         rays(scale=2.3),
-        *balloons(190, 130),
+        *balloons(190, 96),
         Sprite("stand", art.add("stand", _stand), at=START, anchor=(0.5, 84 / 260)),
         Sprite("raffle", art.add("face", _face)),
         Sprite("rim", art.add("rim", rim)),
         Sprite("hub", art.add("hub", centred(hub, (124, 124)))),
-        Sprite("pointer", art.add("pointer", centred(_pointer(), (88, 140))), at=(0, RADIUS + 34)),
+        Sprite("pointer", art.add("pointer", centred(_pointer(), (88, 140))), at=(0, RADIUS + 46)),
         *twinkles(*TWINKLES),
         Group("hint", at=(0, -274), scale=0.9, children=clock("sign", "time", at=ORIGIN)),
         *_start_button(art),
-        Button("btn_close", CLOSE_BUTTON, at=(262, 170)),
+        Button("btn_close", CLOSE_BUTTON, at=(264, 376)),
     ]
     waiting = {
         "rays": turning(LOOP),

@@ -1,6 +1,7 @@
 """Small pop-ups round one prize: an item received, the video gift and the plea for a rating."""
 
 from collections.abc import Iterator
+from dataclasses import replace
 
 from pipeline.keys import Animation, Motion, swing, tween
 from pipeline.layout import Button, Group, Sprite, modal
@@ -44,11 +45,11 @@ ROSETTE_TWINKLES = ((-170, 120), (176, 90), (-190, -50), (120, 180), (180, -110)
 GIFT_TWINKLES = ((-150, 110), (156, 80), (-160, -30), (120, 136), (150, -70))
 # Each of the five stars over the girl: place, radius and tilt.
 RATING_STARS = (
-    ((-172, 96), 42, -24),
-    ((172, 96), 42, 24),
-    ((-98, 158), 48, -12),
-    ((98, 158), 48, 12),
-    ((0, 182), 56, 0),
+    ((-176, 84), 42, -24),
+    ((176, 84), 42, 24),
+    ((-102, 146), 48, -12),
+    ((102, 146), 48, 12),
+    ((0, 168), 56, 0),
 )
 
 
@@ -81,7 +82,7 @@ def prize_received() -> list[Output]:
             art.add("plus", centred(bold_number("+", LILAC, height=50), (44, 44))),
             at=(86, -96),
         ),
-        amount("quantity", "1", at=(136, -92), size=72),
+        replace(amount("quantity", "1", at=(100, -92), size=72), anchor=(0, 0.5)),
         *twinkles(*ROSETTE_TWINKLES),
     ]
     seconds, leaving = 1.5, 1.05
@@ -92,9 +93,11 @@ def prize_received() -> list[Output]:
         opacity=tween(1, 0, stay / 2, start=leaving + stay / 2),
     )
     motions = {"prize": visit, "rays": turning(seconds)} | twinkling(len(ROSETTE_TWINKLES), seconds)
+    motions["shade"] = Motion(opacity=tween(0, 1, 0.2) + tween(1, 0, 0.2, start=leaving))
+    shade = replace(modal(opacity=0.45), touchable=False)
     prize = Group("prize", at=(320, 500), children=children)
     animations = [Animation("in", motions)]
-    return art.with_layout("res/get.csb", prize, animations=animations, fills_screen=True)
+    return art.with_layout("res/get.csb", shade, prize, animations=animations, fills_screen=True)
 
 
 def video_gift() -> list[Output]:
@@ -138,7 +141,7 @@ def _video_present() -> Picture:
 def video_gift_button() -> list[Output]:
     """Make the video gift's button. The game places its corner on the map's left edge."""
     art = Artwork("ui/video_gift")
-    entry = Button("btn_gift", art.add("btn_gift", _video_present), at=(66, -100))
+    entry = Button("btn_gift", art.add("btn_gift", _video_present), at=(70, -104))
     bouncing = Motion(rotation=swing(6, LOOP, times=2), offset=swing((0, 5), LOOP, times=4))
     animations = [Animation("in", {"btn_gift": bouncing})]
     return art.with_layout("res/gift_bag.csb", entry, animations=animations, size=(132, 132))
@@ -188,7 +191,7 @@ def rating_prompt() -> list[Output]:
         "bg",
         size,
         emblem_banner(glyphs.love),
-        Sprite("girl", art.add("girl", _cheering_girl), at=(0, -56)),
+        Sprite("girl", art.add("girl", _cheering_girl), at=(0, -66)),
         *stars,
         Button("btn_reputation", rate, at=(0, -size[1] / 2)),
         close_button(size),

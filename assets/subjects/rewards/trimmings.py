@@ -18,7 +18,7 @@ BALLOONS = "ui/rewards/balloons.png"
 CLOCK_TAG = "ui/rewards/clock_tag.png"
 
 # The buttons stand down the left edge of the map, under the way home.
-FIRST_BUTTON, SECOND_BUTTON, THIRD_BUTTON = (66, 782), (66, 630), (66, 496)
+FIRST_BUTTON, SECOND_BUTTON, THIRD_BUTTON = (70, 782), (70, 630), (70, 496)
 
 LOOP = 3  # Seconds in one pass of a looped animation.
 IDLE = 180  # An entrance that no loop follows carries its small motions on for this long.
