@@ -1,5 +1,6 @@
 #include "Classes/component/controller/SceneRegistry.h"
 
+#include "Classes/rewards/GetGifts.h"
 #include "Classes/scene/DressUpScene.h"
 #include "Classes/scene/HomeScene.h"
 #include "Classes/scene/MakeUpScene.h"
@@ -14,5 +15,6 @@ std::vector<SceneEntry> registeredScenes() {
         {MakeUp, "MakeUpScene", MakeUpScene::createScene},
         {Spa, "SpaScene", SpaScene::createScene},
         {DressUp, "DressUpScene", DressUpScene::createScene},
+        {GiftRoom, "GetGifts", GetGifts::createScene},
     };
 }

@@ -1,0 +1,1 @@
+"""The gift room and the opening of its boxes."""
