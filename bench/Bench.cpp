@@ -3,6 +3,7 @@
 #include "engine/render/Renderer.h"
 
 #include <fmt/core.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -23,7 +24,8 @@ double millisecondsOf(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
     work();
     renderer().finish();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
 }
 
 double millisecondsInGl() {
@@ -33,6 +35,17 @@ double millisecondsInGl() {
 double median(std::vector<Milliseconds> samples, double Milliseconds::*figure) {
     std::ranges::sort(samples, {}, figure);
     return samples[samples.size() / 2].*figure;
+}
+
+// The game prints lines of its own, so the figures keep the standard output and the game is given
+// the standard error.
+std::FILE* figures() {
+    static std::FILE* const stream = [] {
+        std::FILE* output = fdopen(dup(STDOUT_FILENO), "w");
+        dup2(STDERR_FILENO, STDOUT_FILENO);
+        return output;
+    }();
+    return stream;
 }
 
 }  // namespace
@@ -47,7 +60,8 @@ std::map<std::string, std::function<void()>>& Measurement::all() {
 }
 
 std::unique_ptr<Engine> startEngine() {
-    auto running = Engine::start({.assetRoot = ASSET_ROOT, .headless = true, .seed = 1, .clock = 1717243200});
+    auto running =
+        Engine::start({.assetRoot = ASSET_ROOT, .headless = true, .seed = 1, .clock = 1717243200});
     if (!running) {
         throw std::runtime_error("the engine cannot start");
     }
@@ -80,8 +94,8 @@ Milliseconds timeFrames(Engine& running, const std::function<void()>& beforeFram
 }
 
 void report(std::string_view name, double value) {
-    fmt::print("{} {:.4g}\n", name, value);
-    std::fflush(stdout);
+    fmt::print(figures(), "{} {:.4g}\n", name, value);
+    std::fflush(figures());
 }
 
 }  // namespace bench
