@@ -8,6 +8,7 @@
 
 import argparse
 import re
+from glob import glob
 from math import ceil, sqrt
 from pathlib import Path
 
@@ -33,7 +34,7 @@ def in_counting_order(file: Path) -> list[object]:
 
 def find(pattern: str) -> list[Path]:
     """Find the pictures meant by a file, or by a folder or pattern among the built assets."""
-    matches = [Path(pattern)] if Path(pattern).exists() else BUILT.glob(pattern)
+    matches = [Path(pattern)] if Path(pattern).exists() else map(Path, glob(str(BUILT / pattern)))
     files = (file for match in matches for file in (match, *match.rglob("*")))
     return sorted(filter(is_picture, files), key=in_counting_order)
 
