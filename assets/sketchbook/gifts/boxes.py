@@ -326,7 +326,10 @@ def party_bag() -> Box:
 
 def surprise_egg() -> Box:
     """A jewelled egg in a golden cup, which cracks across the middle."""
-    shell = "M0,-176C36,-176 62,-122 62,-78C62,-36 34,-14 0,-14C-34,-14 -62,-36 -62,-78C-62,-122 -36,-176 0,-176Z"
+    shell = (
+        "M0,-176C36,-176 62,-122 62,-78C62,-36 34,-14 0,-14"
+        "C-34,-14 -62,-36 -62,-78C-62,-122 -36,-176 0,-176Z"
+    )
     crack = [(-70 + step * 14, -84 - 12 * (step % 2)) for step in range(11)]
     seam = "M" + "L".join(f"{x},{y}" for x, y in crack)
     blooms = (

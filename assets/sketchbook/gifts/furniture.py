@@ -193,7 +193,10 @@ def bay_window() -> str:
         )
         for x in (48, 74, 100)
     )
-    drape = "M20,-336H128C132,-240 126,-170 122,-124C128,-90 130,-60 128,-26Q108,-18 88,-26C90,-70 98,-100 100,-124C56,-170 24,-250 20,-336Z"
+    drape = (
+        "M20,-336H128C132,-240 126,-170 122,-124C128,-90 130,-60 128,-26"
+        "Q108,-18 88,-26C90,-70 98,-100 100,-124C56,-170 24,-250 20,-336Z"
+    )
     curtain = part(
         drape,
         cylinder(ramp),
@@ -215,7 +218,8 @@ def rug(ramp: Ramp, *, width: float) -> str:
     """Draw a round rug with a frilled edge, lying flat; the origin is its middle."""
     half, depth = width / 2, width * 0.17
     reach = depth * 1.36
-    loop = f"M{-half},0C{-half},{-reach} {half},{-reach} {half},0C{half},{reach} {-half},{reach} {-half},0"
+    far = f"M{-half},0C{-half},{-reach} {half},{-reach} {half},0"
+    loop = f"{far}C{half},{reach} {-half},{reach} {-half},0"
     return stack(
         ground_shadow((0, 8), (half * 1.16, depth * 1.4), opacity=0.3),
         path(fluffy(loop, bumps=34, flatness=0.62), WHITE, CREAM.pen(width=1.5)),

@@ -1,4 +1,4 @@
-"""The presents that can be cuddled. Each is about 200 high; the origin is the middle of its foot."""
+"""Presents to cuddle. Each is about 200 high; the origin is the middle of its foot."""
 
 from ..geometry import Curve, Point, Size, oval, tube, widths
 from ..ornaments import bow, flower, heart, heart_outline, pearl, sparkle, star, star_outline
@@ -218,7 +218,8 @@ def unicorn() -> str:
     """Draw a winged unicorn foal with a rainbow mane and tail."""
     tail = (
         _lock(
-            f"M56,-78C{96 - step * 9},{-116 + step * 12} {104 - step * 11},-60 {112 - step * 14},{-40 + step * 8}",
+            f"M56,-78C{96 - step * 9},{-116 + step * 12} "
+            f"{104 - step * 11},-60 {112 - step * 14},{-40 + step * 8}",
             ramp,
             6,
             18,
@@ -230,7 +231,8 @@ def unicorn() -> str:
     )
     mane = (
         _lock(
-            f"M-20,{-170 + step * 16}C{30 - step * 3},{-176 + step * 20} {16 - step * 6},{-130 + step * 14} {42 - step * 14},{-128 + step * 17}",
+            f"M-20,{-170 + step * 16}C{30 - step * 3},{-176 + step * 20} "
+            f"{16 - step * 6},{-130 + step * 14} {42 - step * 14},{-128 + step * 17}",
             ramp,
             14,
             26,
@@ -241,7 +243,8 @@ def unicorn() -> str:
         for step, ramp in enumerate((PINK, GOLD, MINT, SKY))
     )
     wing = part(
-        "M0,0C-4,-26 20,-46 52,-48C56,-38 50,-32 44,-30C52,-22 44,-14 36,-14C40,-4 30,2 22,0C16,8 4,8 0,0Z",
+        "M0,0C-4,-26 20,-46 52,-48C56,-38 50,-32 44,-30"
+        "C52,-22 44,-14 36,-14C40,-4 30,2 22,0C16,8 4,8 0,0Z",
         linear(WHITE, PINK.light),
         PINK.pen(width=1.8),
         line("M44,-30L22,-22M36,-14L16,-10", Pen(PINK.base, width=1.6)),
@@ -268,7 +271,8 @@ def unicorn() -> str:
 def baby_dragon() -> str:
     """Draw a smiling baby dragon holding a star."""
     wing = part(
-        "M30,-84C44,-116 72,-128 96,-120C88,-110 88,-100 92,-90C80,-92 74,-84 74,-72C62,-78 50,-72 42,-60Z",
+        "M30,-84C44,-116 72,-128 96,-120C88,-110 88,-100 92,-90"
+        "C80,-92 74,-84 74,-72C62,-78 50,-72 42,-60Z",
         ball(LILAC),
         LILAC.pen(width=2.2),
         line("M38,-80Q62,-104 92,-90M38,-76Q56,-86 74,-72", Pen(LILAC.shade, width=2)),

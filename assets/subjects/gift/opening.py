@@ -1,4 +1,4 @@
-"""The pop-ups of the gift room: a box dropping in and bursting open, and the call for more stars."""
+"""The pop-ups of the gift room: a box that drops and bursts open, and the call for more stars."""
 
 from collections.abc import Callable, Iterator
 from dataclasses import replace

@@ -135,7 +135,8 @@ def _garlands() -> str:
     def swags(height: float, sag: float, first: float) -> Iterator[str]:
         """List the cords of one garland."""
         for x in range(round(first) - span, RIGHT, span):
-            yield f"M{x},{-height}C{x + 90},{sag - height} {x + span - 90},{sag - height} {x + span},{-height}"
+            end, low = x + span, sag - height
+            yield f"M{x},{-height}C{x + 90},{low} {end - 90},{low} {end},{-height}"
 
     lanterns = ((650, 92, LILAC), (1256, 150, PINK), (1745, 170, GOLD), (-70, 170, GOLD))
     return stack(
