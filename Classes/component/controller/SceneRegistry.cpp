@@ -1,6 +1,7 @@
 #include "Classes/component/controller/SceneRegistry.h"
 
 #include "Classes/rewards/GetGifts.h"
+#include "Classes/scene/DecorateCake.h"
 #include "Classes/scene/DressUpScene.h"
 #include "Classes/scene/HomeScene.h"
 #include "Classes/scene/MakeUpScene.h"
@@ -16,5 +17,6 @@ std::vector<SceneEntry> registeredScenes() {
         {Spa, "SpaScene", SpaScene::createScene},
         {DressUp, "DressUpScene", DressUpScene::createScene},
         {GiftRoom, "GetGifts", GetGifts::createScene},
+        {Cake, "DecorateCake", DecorateCake::createScene},
     };
 }

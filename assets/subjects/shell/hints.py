@@ -2,7 +2,7 @@
 
 from collections.abc import Iterator
 
-from pipeline.keys import Animation, Motion, hold, swing, through, tween
+from pipeline.keys import Animation, Motion, hold, through, tween
 from pipeline.layout import BOTTOM, Button, Group, ScrollView, Sprite, Text, layout
 from pipeline.outputs import Image, Output
 from sketchbook import glyphs
@@ -18,6 +18,7 @@ from .popup_kit import Artwork, breathing, hand, popping
 RIPPLE = "ui/hints/ripple.png"
 LIFTED = (14, -18)  # Where the fingertip hovers between taps.
 TOOL_TO_HAIR = (100, 500)
+SPATULA = (30, -370)  # From where the cake area puts the hand.
 
 
 def _pointer() -> Group:
@@ -55,14 +56,14 @@ def _drag_and_rub() -> Animation:
 
 
 def _smearing() -> Animation:
-    """Rub to and fro, down and up again."""
-    across = swing(110, 2.8, times=2)
-    down = swing(50, 2.8, phase=0.25)
-    circling = [
-        (time, (x - 45, y - 60)) for (time, x), (_, y) in zip(across[::2], down, strict=True)
-    ]
+    """Fetch the spatula from the tray, and rub to and fro up the cake."""
+    strokes = [(-150, -170), (60, -130), (-120, -60), (20, -10), (-80, 50)]
+    pointer = Motion(
+        offset=tween(SPATULA, strokes[0], 0.8, start=0.5) + through(strokes, 1.8, start=1.3),
+        opacity=tween(0, 1, 0.15) + tween(1, 0, 0.25, start=3.1),
+    )
     ripple = Motion(opacity=hold(1), scale=hold(0.6))
-    return Animation("smear", {"pointer": Motion(offset=circling), "ripple": ripple})
+    return Animation("smear", {"pointer": pointer, "ripple": ripple}, seconds=3.6)
 
 
 def guide_tip() -> list[Output]:

@@ -81,6 +81,8 @@ protected:
     // Null if the file has no such model.
     engine::BoneModel* loadModel(const std::string& path, const std::string& name);
 
+    void forgetCurrentTool() { currentTool_.reset(); }
+
     // Adds the panel that waits beyond the right edge, with the hidden grid in it.
     void addItemPanel();
     SlidingPanel* getItemPanel() const { return itemPanel_; }

@@ -1,0 +1,1 @@
+"""The cake area: its model, its grids, its tools and its kitchen."""
