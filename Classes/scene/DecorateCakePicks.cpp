@@ -37,12 +37,21 @@ constexpr int kPromptZ = 100;
 constexpr Vec2 kHandCornerInModel{-275, -400};
 constexpr Vec2 kZoomCornerInPiece{110, 0};
 
+// Or the hand, which belongs to the cake, would point at the spatula from behind it.
+void drawOnTop(Node& node) {
+    node.setGlobalZOrder(1);
+    for (Node* child : node.getChildren()) {
+        drawOnTop(*child);
+    }
+}
+
 Node* addPrompt(Node& parent, const char* name, const char* layout, const char* animation,
                 Vec2 corner) {
     Node* prompt = KRHelper::loadRunCSBAction(layout, animation, true);
     if (prompt != nullptr) {
         prompt->setAnchorPoint({});
         prompt->setPosition(corner);
+        drawOnTop(*prompt);
         parent.addChild(prompt, kPromptZ, name);
     }
     return prompt;

@@ -176,7 +176,7 @@ def lemon_petals(tier: Tier) -> str:
 def rainbow_drips(tier: Tier) -> str:
     """A glaze that runs through every colour."""
     hem, spacing = _dripping(tier.height * 0.45, first=tier.level + 1), 36
-    shine = path(tier.lid_outline(out=2), WHITE, opacity=0.45) + rim_gloss(tier, 1)
+    shine = path(tier.lid_outline(out=2), WHITE, opacity=0.6) + rim_gloss(tier, 1)
     colours = sideways(PINK.base, *(ramp.base for ramp in RAINBOW[1:]), PINK.base)
     return _layer(tier, LILAC, hem, spacing, shine, _drip_gloss(tier, hem, spacing), fill=colours)
 

@@ -82,7 +82,7 @@ def skirted_stand() -> str:
 def flower_stand() -> str:
     """A great flower on its leaves."""
     petal = part(
-        "M-34,-6C-46,26 -18,40 0,44C18,40 46,26 34,-6Z",
+        "M0,-24C-50,-10 -42,34 0,44C42,34 50,-10 0,-24Z",
         linear(ROSE.light, PINK.base),
         PINK.pen(width=2),
         line("M0,6V28", Pen(WHITE, width=3), opacity=0.7),
