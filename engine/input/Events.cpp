@@ -37,6 +37,14 @@ Subscription Events::listen(const std::string& name, std::function<void()> handl
     return subscribe(name, ignoringPayload(std::move(handler)));
 }
 
+void Events::removeListeners(const Node& node, const std::string& name) {
+    for (const Weak<EventListener>& listener : listeners_[name]) {
+        if (listener && listener->getNode() == &node) {
+            listener->remove();
+        }
+    }
+}
+
 Listener* Events::addForNode(Node* node, const std::string& name, Receiver receiver) {
     Listener* listener = add(name, std::move(receiver));
     listener->belongTo(node);

@@ -41,6 +41,8 @@ public:
         return subscribe(name, unwrapping<Payload>(std::move(handler)));
     }
 
+    void removeListeners(const Node& node, const std::string& name);
+
     void send(const std::string& name) { dispatch(name, {}); }
     template <class Payload>
     void send(const std::string& name, const Payload& payload) {

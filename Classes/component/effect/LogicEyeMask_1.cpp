@@ -32,9 +32,7 @@ public:
         setContentSize(display->getContentSize());
         setPosition(display->toWorld(display->getContentSize().center()));
         setScale(bone.getRestPose().scale.x, bone.getRestPose().scale.y);
-        input().addTouchListener(
-            this, {.began = [this](Touch& touch) { return contains(touch.getLocation()); },
-                   .ended = [this](Touch& touch) { reportTapAt(touch.getLocation()); }});
+        registerEvent();
         return true;
     }
 
@@ -43,6 +41,13 @@ public:
 
 private:
     static constexpr int kZ = 65534;
+
+    // It swallows nothing, so that a tool can still be taken or used over the eye.
+    void registerEvent() {
+        input().addTouchListener(
+            this, {.began = [this](Touch& touch) { return contains(touch.getLocation()); },
+                   .ended = [this](Touch& touch) { reportTapAt(touch.getLocation()); }});
+    }
 
     void reportTapAt(Vec2 worldPoint) const {
         if (contains(worldPoint)) {

@@ -12,16 +12,22 @@ class MyLogic_e6 : public Logic_6 {};
 // Kinder to small fingers than `Logic_8`: it needs less rubbing, and less aim.
 class MyLogic_e8 : public Logic_8 {
 public:
-    MyLogic_e8() : Logic_8(17) {}
+    MyLogic_e8() : Logic_8(kMovesAStep) {}
 
     void dataRefresh() override {
         rects().clear();
         Logic_8::dataRefresh();
         for (auto& [name, rect] : rects()) {
-            rect = {rect.minX() - 20, rect.minY() - 20, rect.size.width + 50,
-                    rect.size.height + 50};
+            rect = {rect.minX() - kReach, rect.minY() - kReach, rect.size.width + kGrowth,
+                    rect.size.height + kGrowth};
         }
     }
+
+private:
+    static constexpr int kMovesAStep = 17;
+    // Each rectangle starts this much further left and down, and is this much wider and higher.
+    static constexpr float kReach = 20;
+    static constexpr float kGrowth = 50;
 };
 
 // Reports every move over a bone that `boneName` lists. It has no particle.

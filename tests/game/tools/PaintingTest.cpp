@@ -2,6 +2,7 @@
 #include "Classes/depends/component/runtimetool/tool_effect/Logic_12.h"
 #include "Classes/depends/component/scribble/ScribbleUtil.h"
 #include "Classes/depends/component/scribble/StencilScribbleNodes.h"
+#include "engine/input/Events.h"
 #include "tests/game/tools/ToolFixture.h"
 
 using namespace engine;
@@ -199,6 +200,17 @@ TEST_F(PaintingTest, ABrushTakesItsProgramAlongWhenItGoes) {
     EXPECT_EQ(programCache().size(), before + 1);
     canvas.reset();
     EXPECT_EQ(programCache().size(), before);
+}
+
+TEST_F(PaintingTest, ACanvasCanStopObservingTheAppWhileOthersGoOn) {
+    RenderTexture* canvas = addCanvas<ScribbleNode>()->getCanvas();
+    std::vector<Node*> told;
+    for (Node* node : std::initializer_list<Node*>{canvas, scene()}) {
+        events().listen(node, kBackgroundEvent, [&told, node] { told.push_back(node); });
+    }
+    Scribble::removeTargetObserver(canvas);
+    events().send(kBackgroundEvent);
+    EXPECT_THAT(told, testing::ElementsAre(scene()));
 }
 
 TEST(StrokeTest, StampsFallAWholeStepApartAndLeaveOutTheEnd) {

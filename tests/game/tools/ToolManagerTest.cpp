@@ -165,6 +165,15 @@ TEST_F(ToolManagerTest, ABeginHandlerMayGiveTheToolBack) {
     EXPECT_THAT(news(), ElementsAre("before", "down", "after"));
 }
 
+TEST_F(ToolManagerTest, GivingAToolBackStopsItsHoldTimer) {
+    addTool(kSpied);
+    press(kShelf);
+    manager().toolExitUse();
+    manager().toolEnterUse();
+    run(0.5F);
+    EXPECT_THAT(news(), ElementsAre("before", "after"));
+}
+
 TEST_F(ToolManagerTest, AnActiveToolTakesEveryTouchUntilItOrAnotherToolIsTouched) {
     Tool* steamer = addTool({.defaultEffect = "DefaultShadow_1",
                              .beforeEffect = "Before_4",

@@ -126,6 +126,36 @@ TEST_F(ToolTrayTest, APageTurnsAfterATenthOfTheWidthButNotPastTheEnds) {
     EXPECT_NEAR(pageX(3), 0, 0.01);
 }
 
+TEST_F(ToolTrayTest, AFingerThatAnotherHasTakenOverFromTurnsNoPage) {
+    loadPages();
+    press(kTool);
+    moveTo(kFace);
+    press(kBeside, 1);
+    moveTo(kFace - Vec2(200, 0));
+    release();
+    release(1);
+    run(0.3F);
+    EXPECT_THAT(turns_, IsEmpty());
+
+    press(kBeside);
+    moveTo(kBeside - Vec2(100, 0));
+    press(kTool - Vec2(100, 0), 1);
+    moveTo(kFace, 1);
+    release();
+    release(1);
+    run(0.3F);
+    EXPECT_EQ(uses_, 2);
+    EXPECT_NEAR(pageX(1), 0, 0.01) << "the pages are not left halfway";
+}
+
+TEST_F(ToolTrayTest, AToolBehindTheTrayIsPulledOutSidewaysToo) {
+    loadPages();
+    addTool({.logic = "OperateLogic"}, {}, kBeside);
+    swipe(kBeside, {-200, 0});
+    EXPECT_EQ(uses_, 1);
+    EXPECT_THAT(turns_, IsEmpty());
+}
+
 TEST_F(ToolTrayTest, ALockedToolSpeaksUpWhenTappedOrPulledButNotWhenSwiped) {
     loadPages();
     int refusals = 0;

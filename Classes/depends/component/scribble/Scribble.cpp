@@ -3,6 +3,7 @@
 #include "Classes/depends/component/scribble/ScribbleShaders.h"
 #include "Classes/depends/component/scribble/ScribbleUtil.h"
 #include "engine/base/Log.h"
+#include "engine/input/Events.h"
 
 using namespace engine;
 
@@ -87,16 +88,22 @@ void Scribble::disAntiAliasing(RenderTexture* canvas) {
     canvas->getTexture()->setFilter(Texture::Filter::Nearest);
 }
 
-void Scribble::paint(RenderTexture* canvas, Vec2 point) {
-    paint(canvas, std::span(&point, 1));
+void Scribble::removeTargetObserver(const RenderTexture* canvas) {
+    events().removeListeners(*canvas, kBackgroundEvent);
+    events().removeListeners(*canvas, kForegroundEvent);
 }
 
-void Scribble::paint(RenderTexture* canvas, Vec2 from, Vec2 to) {
+void Scribble::paint(Sprite* unused, RenderTexture* canvas, Vec2 point) {
+    paint(unused, canvas, std::span(&point, 1));
+}
+
+void Scribble::paint(Sprite* unused, RenderTexture* canvas, Vec2 from, Vec2 to) {
     const double step = brush_->getContentSize().width / kStampsPerBrushWidth * brush_->getScaleX();
-    paint(canvas, ScribbleUtil::getInstance()->interpolate(from, to, static_cast<float>(step)));
+    paint(unused, canvas,
+          ScribbleUtil::getInstance()->interpolate(from, to, static_cast<float>(step)));
 }
 
-void Scribble::paint(RenderTexture* canvas, std::span<const Vec2> points) {
+void Scribble::paint(Sprite* /*unused*/, RenderTexture* canvas, std::span<const Vec2> points) {
     const bool hasBrush = brush_->getTexture() != nullptr && brush_->getProgram() != nullptr;
     if (points.empty() || !hasBrush || !hasSomethingToPaint()) {
         return;

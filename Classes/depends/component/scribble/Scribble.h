@@ -41,14 +41,16 @@ public:
 
     static void antiAliasing(engine::RenderTexture* canvas);
     static void disAntiAliasing(engine::RenderTexture* canvas);
-    // Has nothing to undo: our canvases never listen for the app going to the background.
-    static void removeTargetObserver(engine::RenderTexture* /*canvas*/) {}
+    // The canvas no longer hears of the app going to the background and coming back.
+    static void removeTargetObserver(const engine::RenderTexture* canvas);
 
     // Points are in the space in which the canvas is placed; those off the canvas are skipped.
-    void paint(engine::RenderTexture* canvas, engine::Vec2 point);
+    void paint(engine::Sprite* unused, engine::RenderTexture* canvas, engine::Vec2 point);
     // A stamp every quarter of the brush's width.
-    void paint(engine::RenderTexture* canvas, engine::Vec2 from, engine::Vec2 to);
-    void paint(engine::RenderTexture* canvas, std::span<const engine::Vec2> points);
+    void paint(engine::Sprite* unused, engine::RenderTexture* canvas, engine::Vec2 from,
+               engine::Vec2 to);
+    void paint(engine::Sprite* unused, engine::RenderTexture* canvas,
+               std::span<const engine::Vec2> points);
 
 protected:
     virtual std::string_view getFragmentSource() const;

@@ -20,7 +20,7 @@ ScribbleArmatureNode* ScribbleArmatureNode::shownBy(const Bone* bone) {
 ScribbleArmatureNode* ScribbleArmatureNode::install(const BoneModel& model, Bone& bone,
                                                     const std::string& targetPath) {
     const Texture* target = targetPath.empty() ? nullptr : textureCache().load(targetPath);
-    auto* canvas = target == nullptr ? nullptr : create<ScribbleArmatureNode>(target->getSize());
+    auto* canvas = target == nullptr ? nullptr : create(target->getSize());
     if (canvas == nullptr) {
         return nullptr;
     }

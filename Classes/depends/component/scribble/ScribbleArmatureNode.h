@@ -25,6 +25,9 @@ public:
     static ScribbleArmatureNode* install(const engine::BoneModel& model, engine::Bone& bone,
                                          const std::string& targetPath);
 
+    static ScribbleArmatureNode* create(engine::Size size) {
+        return engine::create<ScribbleArmatureNode>(size);
+    }
     bool init(engine::Size size);
 
     engine::Bone* getBone() const { return bone_; }

@@ -26,7 +26,7 @@ Texture* loadBrush(const std::string& path, float scale) {
 
 }  // namespace
 
-ScribbleNode::ScribbleNode() : ScribbleNode(std::make_unique<Scribble>(create<Sprite>())) {}
+ScribbleNode::ScribbleNode() : ScribbleNode(std::make_unique<Scribble>(engine::create<Sprite>())) {}
 
 ScribbleNode::ScribbleNode(std::unique_ptr<Scribble> scribble) : scribble_(std::move(scribble)) {
     scribble_->setBrushShader();
@@ -101,14 +101,14 @@ bool ScribbleNode::useTarget(Sprite* target, Vec2 position) {
 }
 
 void ScribbleNode::paint(Vec2 from, Vec2 to) {
-    scribble_->paint(canvas_, toCanvasSpace(from), toCanvasSpace(to));
+    scribble_->paint(nullptr, canvas_, toCanvasSpace(from), toCanvasSpace(to));
 }
 
 void ScribbleNode::paint(std::vector<Vec2> points) {
     for (Vec2& point : points) {
         point = toCanvasSpace(point);
     }
-    scribble_->paint(canvas_, points);
+    scribble_->paint(nullptr, canvas_, points);
 }
 
 void ScribbleNode::paint(const std::string& path) {

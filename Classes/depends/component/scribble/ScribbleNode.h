@@ -1,6 +1,6 @@
 // A paint canvas, centred on the node's origin, and the brush that paints it.
 //
-//     auto* page = create<ScribbleNode>(Size(200, 200));
+//     auto* page = ScribbleNode::create({200, 200});
 //     page->useTarget("rainbow.png");
 //     page->useBrush("round.png", Scribble::BrushType::Replace);
 //     page->paint(from, to);  // the rainbow shows along this line
@@ -15,8 +15,9 @@ class ScribbleNode : public engine::Node {
 public:
     using BrushType = Scribble::BrushType;
 
+    // Null for a size under one pixel.
+    static ScribbleNode* create(engine::Size size) { return engine::create<ScribbleNode>(size); }
     ScribbleNode();
-    // Fails for a size under one pixel.
     bool init(engine::Size size);
 
     Scribble* getScribble() const { return scribble_.get(); }
@@ -39,7 +40,7 @@ public:
     bool useTarget(engine::Sprite* target);
     bool useTarget(engine::Sprite* target, engine::Vec2 position);
 
-    void paint(engine::Vec2 point) { scribble_->paint(canvas_, toCanvasSpace(point)); }
+    void paint(engine::Vec2 point) { scribble_->paint(nullptr, canvas_, toCanvasSpace(point)); }
     void paint(engine::Vec2 from, engine::Vec2 to);
     void paint(std::vector<engine::Vec2> points);
     // Draws a whole picture at the canvas's lower left, without the brush.

@@ -10,6 +10,9 @@ class Touch;
 
 class ScribbleTouchNode : public ScribbleNode {
 public:
+    static ScribbleTouchNode* create(engine::Size size) {
+        return engine::create<ScribbleTouchNode>(size);
+    }
     bool init(engine::Size size);
 
     bool isEnabled() const { return enabled_; }

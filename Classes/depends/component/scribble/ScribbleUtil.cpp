@@ -2,6 +2,7 @@
 
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/render/GlError.h"
 #include "engine/render/Program.h"
 #include "engine/scene/RenderTexture.h"
 
@@ -27,6 +28,9 @@ std::vector<Vec2> ScribbleUtil::interpolate(Vec2 from, Vec2 to, float step) cons
 Program* ScribbleUtil::loadGLProgram(std::string_view vertexSource, std::string_view fragmentSource,
                                      const std::string& name) const {
     const Ref<Program> program = makeRef<Program>(vertexSource, fragmentSource);
+    if (const unsigned error = takeGlError(); error != 0) {
+        logError("OpenGL error 0x{:04X} in {} {} {}", error, __FILE__, __func__, __LINE__);
+    }
     if (program) {
         programCache().add(name, program);
     }

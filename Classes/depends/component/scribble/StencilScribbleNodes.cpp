@@ -18,7 +18,7 @@ Sprite* pictureAt(const std::string& path, Vec2 position) {
 }  // namespace
 
 ScribbleShapeNode::ScribbleShapeNode()
-    : ScribbleNode(std::make_unique<ScribbleShape>(create<Sprite>())) {}
+    : ScribbleNode(std::make_unique<ScribbleShape>(engine::create<Sprite>())) {}
 
 void ScribbleShapeNode::setShape(const std::string& path, Vec2 position) {
     brush().setShape(pictureAt(path, position));
@@ -33,7 +33,7 @@ ScribbleShape& ScribbleShapeNode::brush() const {
 }
 
 ScribblePatternNode::ScribblePatternNode()
-    : ScribbleNode(std::make_unique<ScribblePattern>(create<Sprite>())) {
+    : ScribbleNode(std::make_unique<ScribblePattern>(engine::create<Sprite>())) {
     setTolerance(0);
     setPatternColor({0, 0, 0, 0});
 }

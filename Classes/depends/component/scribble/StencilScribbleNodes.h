@@ -9,6 +9,9 @@ class ScribbleShape;
 
 class ScribbleShapeNode : public ScribbleNode {
 public:
+    static ScribbleShapeNode* create(engine::Size size) {
+        return engine::create<ScribbleShapeNode>(size);
+    }
     ScribbleShapeNode();
 
     void setShape(const std::string& path) { setShape(path, getCanvasSize().center()); }
@@ -21,6 +24,9 @@ private:
 
 class ScribblePatternNode : public ScribbleNode {
 public:
+    static ScribblePatternNode* create(engine::Size size) {
+        return engine::create<ScribblePatternNode>(size);
+    }
     ScribblePatternNode();
 
     void setPattern(const std::string& path) { setPattern(path, getCanvasSize().center()); }
@@ -43,6 +49,10 @@ private:
 // Shows the page's line drawing over the paint, and finds the region under a finger by it.
 class ScribbleWireframeNode : public ScribblePatternNode {
 public:
+    static ScribbleWireframeNode* create(engine::Size size) {
+        return engine::create<ScribbleWireframeNode>(size);
+    }
+
     void setWireframe(engine::Node* wireframe, engine::Vec2 position);
     engine::Color getPatternColor(engine::Vec2 worldPoint) const;
 

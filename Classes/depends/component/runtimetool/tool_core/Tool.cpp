@@ -33,11 +33,12 @@ bool isTouchableZ(int z) {
 
 Tool* Tool::create(const std::string& defaultImg, const std::string& selectImg,
                    const std::string& useImg) {
-    return engine::create<Tool>(defaultImg, selectImg, useImg);
+    auto* tool = engine::create<Tool>();
+    return tool->initTool(defaultImg, selectImg, useImg) ? tool : nullptr;
 }
 
-bool Tool::init(const std::string& defaultImg, const std::string& selectImg,
-                const std::string& useImg) {
+bool Tool::initTool(const std::string& defaultImg, const std::string& selectImg,
+                    const std::string& useImg) {
     if (defaultImg.empty()) {
         logWarning("normal image shold not be nullptr!");
         return false;

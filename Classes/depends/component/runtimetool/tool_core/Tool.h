@@ -21,8 +21,8 @@ public:
     // Null without a `defaultImg`; the other two may be empty.
     static Tool* create(const std::string& defaultImg, const std::string& selectImg,
                         const std::string& useImg);
-    bool init(const std::string& defaultImg, const std::string& selectImg,
-              const std::string& useImg);
+    bool initTool(const std::string& defaultImg, const std::string& selectImg,
+                  const std::string& useImg);
     ~Tool() override;
 
     // Its row of the table

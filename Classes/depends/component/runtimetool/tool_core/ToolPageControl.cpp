@@ -28,7 +28,7 @@ ToolPageControl* ToolPageControl::create(float height) {
     return engine::create<ToolPageControl>(height);
 }
 
-bool ToolPageControl::init(float height) {
+bool ToolPageControl::initPages(float height) {
     if (!ColorLayer::init({255, 255, 0, 0}, {director().getVisibleSize().width, height})) {
         return false;
     }
@@ -194,6 +194,7 @@ bool ToolPageControl::maskTouchBegin(Touch& touch) {
     if (!isVisibleInTree() || !Rect({}, getContentSize()).contains(toLocal(touch.getLocation()))) {
         return false;
     }
+    touch_ = &touch;
     pulledOut_ = false;
     verticalPull_ = 0;
     movedDistance_ = 0;
@@ -204,6 +205,9 @@ bool ToolPageControl::maskTouchBegin(Touch& touch) {
 }
 
 void ToolPageControl::maskTouchMove(Touch& touch) {
+    if (touch_ != &touch) {
+        return;
+    }
     if (!toolTouched_) {
         manager().setToolInScroll(false);
         handleMoveLogic(touch);
@@ -218,12 +222,16 @@ void ToolPageControl::maskTouchMove(Touch& touch) {
 }
 
 void ToolPageControl::maskTouchEnd(Touch& touch) {
+    if (touch_ != &touch) {
+        return;
+    }
     manager().setToolInScroll(false);
     if (std::exchange(toolTouched_, false)) {
         manager().toolTouchEnd(touch);
     }
-    if (!pulledOut_) {
-        handleReleaseLogic(true);
+    // Even after pulling a tool out: an earlier finger may have left the pages halfway.
+    if (!pulledOut_ || scrollRemaining_ == 0) {
+        handleReleaseLogic(!pulledOut_);
     }
 }
 

@@ -14,7 +14,7 @@ public:
     using PageCallback = std::function<void(int page)>;
 
     static ToolPageControl* create(float height);
-    bool init(float height);
+    bool init(float height) { return initPages(height); }
 
     // How far above the tray's bottom the tools added from now on stand.
     void setMarginBottom(float margin) { marginBottom_ = margin; }
@@ -53,10 +53,12 @@ public:
 private:
     enum class Direction : std::uint8_t { Left, Right };
 
+    bool initPages(float height);
     bool hasPage(int page) const { return page >= 1 && page <= getPageCount(); }
     bool isMultiPage() const { return getPageCount() > 1; }
     void addPage();
     void addToolToPage(Tool* tool, int pageIndex);
+    // Runs as soon as something changes, since drawing may be skipped and must change nothing.
     void doLayout();
     void pageTurningEvent();
 
@@ -82,6 +84,8 @@ private:
     int currentPage_ = 1;
     PageCallback onPageChange_;
 
+    // The finger that came down last. One that it has taken over from moves nothing any more.
+    engine::Weak<engine::Touch> touch_;
     bool toolTouched_ = false;
     bool onToolBehind_ = false;
     bool pulledOut_ = false;

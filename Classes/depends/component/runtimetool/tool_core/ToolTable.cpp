@@ -50,8 +50,7 @@ private:
 
     void copyExtraColumns(Tool& tool) const {
         for (unsigned column = kFixedColumns; *table_.getData(0, column) != '\0'; ++column) {
-            const std::string name = table_.getData(0, column);
-            tool.insertConfigData(name, cell(name));
+            tool.insertConfigData(table_.getData(0, column), table_.getData(row_, column));
         }
     }
 

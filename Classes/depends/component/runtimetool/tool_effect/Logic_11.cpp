@@ -54,12 +54,14 @@ void Logic_11::useEraser() {
 }
 
 void Logic_11::takeOverCanvases() {
-    std::erase_if(pendingBones_, [this](const std::string& name) {
-        logInfo("bone name = {}", name);
-        ScribbleArmatureNode* canvas = ScribbleArmatureNode::shownBy(findBone(name));
-        if (canvas != nullptr && std::count(canvases_.begin(), canvases_.end(), canvas) == 0) {
-            canvases_.emplace_back(canvas);
+    for (auto name = pendingBones_.end(); name != pendingBones_.begin();) {
+        --name;
+        logInfo("bone name = {}", *name);
+        if (ScribbleArmatureNode* canvas = ScribbleArmatureNode::shownBy(findBone(*name))) {
+            if (std::count(canvases_.begin(), canvases_.end(), canvas) == 0) {
+                canvases_.emplace_back(canvas);
+            }
+            name = pendingBones_.erase(name);
         }
-        return canvas != nullptr;
-    });
+    }
 }

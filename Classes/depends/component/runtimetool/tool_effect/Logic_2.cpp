@@ -27,13 +27,15 @@ void Logic_2::dataRefresh() {
     if (bone == nullptr || cover.empty() || textureCache().load(cover) == nullptr) {
         return;
     }
-    if (!canvas_) {
+    const bool isNew = !canvas_;
+    if (isNew) {
         canvas_ = ScribbleArmatureNode::install(*model, *bone, cover);
     }
     if (canvas_) {
         canvas_->setArmatureTransform(model->getWorldTransform());
         canvas_->fillWith(cover);
-        canvas_->useBrush(bean().brushPath, Scribble::BrushType::Replace);
+        canvas_->useBrush(bean().brushPath,
+                          isNew ? Scribble::BrushType::Replace : Scribble::BrushType::Erase);
     }
 }
 

@@ -15,7 +15,14 @@ namespace {
 constexpr const char* kRestTimer = "rest";
 constexpr float kRestSeconds = 0.02F;
 constexpr float kSeedScale = 0.1F;
+constexpr float kGrowSeconds = 0.3F;
 constexpr float kFadeSeconds = 0.3F;
+
+constexpr int kLatherZ = -1;
+constexpr float kLatherGrowSeconds = 0.1F;
+constexpr float kSmallestLather = 0.5F;
+constexpr float kLatherSizeStep = 0.1F;
+constexpr int kLatherSizes = 10;
 constexpr std::size_t kMostLather = 151;
 
 const CreateDynamic kRegistered[] = {
@@ -33,10 +40,7 @@ void Logic_3::dataRefresh() {
         return;
     }
     if (const Sprite* picture = bone->getPicture()) {
-        const Vec2 scale = followsBoneScale() ? bone->getRestPose().scale : Vec2(1, 1);
-        area_ = worldRectOf(*picture);
-        area_.size = {area_.size.width * scale.x, area_.size.height * scale.y};
-        mask_ = ScribbleUtil::getInstance()->getImage(picture, scale);
+        readSpritePixels(*picture, followsBoneScale() ? bone->getRestPose().scale : Vec2(1, 1));
     }
 }
 
@@ -64,7 +68,7 @@ bool Logic_3::isInRect(Vec2 point) const {
 }
 
 void Logic_3::createBubbles(Vec2 point) {
-    if (addBubble(point, 0, 1, 0.3F)) {
+    if (addBubble(point, 0, 1, kGrowSeconds)) {
         restBriefly();
     }
 }
@@ -83,11 +87,18 @@ bool Logic_3::addBubble(Vec2 point, int z, float scale, float growSeconds) {
 }
 
 bool Logic_3::addLather(Vec2 point) {
-    return addBubble(point, -1, 0.5F + rng().below(10) / 10.0F, 0.1F);
+    const float scale = kSmallestLather + rng().below(kLatherSizes) * kLatherSizeStep;
+    return addBubble(point, kLatherZ, scale, kLatherGrowSeconds);
 }
 
 void Logic_3::restBriefly() {
     rest_.once(kRestTimer, kRestSeconds, [] {});
+}
+
+void Logic_3::readSpritePixels(const Sprite& picture, Vec2 scale) {
+    area_ = worldRectOf(picture);
+    area_.size = {area_.size.width * scale.x, area_.size.height * scale.y};
+    mask_ = ScribbleUtil::getInstance()->getImage(&picture, scale);
 }
 
 void Logic_1_ext::createBubbles(Vec2 point) {

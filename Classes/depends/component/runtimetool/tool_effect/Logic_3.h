@@ -5,6 +5,10 @@
 #include "Classes/depends/component/runtimetool/tool_effect/OperateLogic.h"
 #include "engine/render/Image.h"
 
+namespace engine {
+class Sprite;
+}
+
 // At most one bubble every 0.02 s.
 class Logic_3 : public OperateLogic {
 public:
@@ -27,6 +31,9 @@ protected:
     void restBriefly();
 
 private:
+    // Notes where the picture lies in the world, and which of its pixels are transparent.
+    void readSpritePixels(const engine::Sprite& picture, engine::Vec2 scale);
+
     engine::Rect area_;
     engine::Image mask_;
     engine::Timers rest_{this};
