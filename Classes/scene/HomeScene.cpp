@@ -1,6 +1,5 @@
 #include "Classes/scene/HomeScene.h"
 
-#include "Classes/BuildSettings.h"
 #include "Classes/component/helper/KRHelper.h"
 #include "Classes/component/helper/QMAudioUtil.h"
 #include "Classes/component/helper/QMVisibleRect.h"
@@ -46,10 +45,9 @@ constexpr Size kAdviceBox{620, 60};
 constexpr float kAdviceBandHeight = 70;
 constexpr Color kAdviceBandColor{0, 0, 250, 100};
 constexpr float kRegistrationY = 110;
+// Below the story's caption card.
+constexpr float kStoryRegistrationY = 17;
 constexpr Color kLinkColor{26, 23, 249};
-
-// Whether this run has yet to ask for its one cross-promotion.
-bool isFirstHome = true;
 
 bool offersMoreGames() {
     return IRCManager::getInstance()->getSwitchState("MutualPush");
@@ -57,20 +55,21 @@ bool offersMoreGames() {
 
 }  // namespace
 
-bool HomeScene::init() {
+bool HomeScene::init(std::string_view registration) {
+    registration_ = registration;
     if (!initWithCSBFile("")) {
         return false;
     }
-    bar_ = UIButtonLayer::create("res/home.csb", false);
-    if (!bar_) {
+    uiLayer_ = UIButtonLayer::create("res/home.csb", false);
+    if (!uiLayer_) {
         return false;
     }
     addChild(NoBannerNode::create());
     setEventMark("Home");
     addPictures();
-    bar_->setDelegate(toBtnClick());
-    addToUILayer(bar_, kBarDepth);
-    bar_->playUIAction("default", false);
+    uiLayer_->setDelegate(toBtnClick());
+    addToUILayer(uiLayer_, kBarDepth);
+    uiLayer_->playUIAction("default", false);
     addMoreGamesButton();
     prepareStory();
     return true;
@@ -128,12 +127,13 @@ void HomeScene::onEnter() {
 
 void HomeScene::onEnterTransitionFinished() {
     StudioLayer::onEnterTransitionFinished();
-    bar_->playAnimationThen("logo_in", [this] { bar_->playUIAction("home_standby", true); });
+    uiLayer_->playAnimationThen("logo_in",
+                                [this] { uiLayer_->playUIAction("home_standby", true); });
     if (bottomBg_) {
         bottomBg_->runAction(act::moveTo(kForegroundRiseSeconds, {bottomBg_->getPositionX(), 0}));
     }
     QMAudioUtil::getInstance()->playEffect(kGreeting);
-    if (std::exchange(isFirstHome, false)) {
+    if (std::exchange(_isFirstHome, false)) {
         QMAdsManager::getInstance()->showCrosspromoAds();
     } else {
         QMAudioUtil::getInstance()->stopEffectByPath(kGreeting);
@@ -176,16 +176,20 @@ void HomeScene::hideAdvice() {
         adviceBg_->setVisible(false);
         adviceLabel_->setVisible(false);
     }
+    if (registrationLine_) {
+        registrationLine_->setPositionY(kStoryRegistrationY);
+    }
 }
 
 void HomeScene::addSiteRegistration() {
-    const std::string words(siteRegistration());
-    auto* line = words.empty()
-                     ? nullptr
-                     : engine::create<Text>(words, "fonts/zhankugaoduanhei.ttf", kNoticeFontSize);
+    if (registration_.empty()) {
+        return;
+    }
+    auto* line = engine::create<Text>(registration_, "fonts/zhankugaoduanhei.ttf", kNoticeFontSize);
     if (line == nullptr) {
         return;
     }
+    registrationLine_ = line;
     line->setName("site_registration");
     line->setColor(kLinkColor);
     line->setPosition(director().getVisibleCenter().x, kRegistrationY);
@@ -259,6 +263,6 @@ void HomeScene::closeTips() {
     }
 }
 
-void HomeScene::onIntegralWallReward() {
+void HomeScene::onIntegralWallReward(const Object* /*payload*/) {
     showOfferWallReward(this);
 }

@@ -2,13 +2,15 @@
 // The story's steps are in HomeSceneStory.cpp.
 #pragma once
 
+#include "Classes/BuildSettings.h"
 #include "Classes/ui/UIButtonLayer.h"
 
 class HomeScene : public StudioLayer {
 public:
     static engine::Scene* createScene() { return sceneWithScreen(create(), "HomeScene"); }
     static HomeScene* create() { return engine::create<HomeScene>(); }
-    bool init();
+    // With an empty `registration` there is no such line.
+    bool init(std::string_view registration = siteRegistration());
 
     // Hears the bar's buttons and the screen's own.
     void btnClick(engine::Widget* sender, engine::WidgetTouch type);
@@ -16,7 +18,8 @@ public:
     void ageCSB();
     void onICPTouched(engine::Widget* sender, engine::WidgetTouch type);
     static void nodeAttachUnderline(engine::Node* node);
-    void onIntegralWallReward();
+    // The amount is the one that waits in `GameData`.
+    void onIntegralWallReward(const engine::Object* payload);
 
     bool onBackKeyDown() override;
     void onEnter() override;
@@ -24,6 +27,9 @@ public:
     void onExit() override;
 
 private:
+    // Whether this run has yet to ask for its one cross-promotion.
+    static inline bool _isFirstHome = true;
+
     ButtonCallback toBtnClick();
     engine::Button* addButton(const std::string& name, const std::string& picture);
     void addPictures();
@@ -40,12 +46,15 @@ private:
     void offerSkip();
     static void endStory();
 
-    engine::Ref<UIButtonLayer> bar_;
+    std::string registration_;
+    // The button bar, which lies in `getUILayer()`.
+    engine::Ref<UIButtonLayer> uiLayer_;
     engine::Ref<engine::Sprite> bottomBg_;
     engine::Ref<engine::Button> ageButton_;
     engine::Ref<engine::Button> skipButton_;
     engine::Ref<engine::Node> adviceBg_;
     engine::Ref<engine::Node> adviceLabel_;
+    engine::Ref<engine::Node> registrationLine_;
     engine::Weak<engine::Node> tipsLayer_;
     engine::Weak<engine::Timeline> tipsTimeline_;
     // Loaded ahead and held, so that the story starts without a hitch.

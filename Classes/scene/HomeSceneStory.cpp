@@ -46,7 +46,7 @@ void HomeScene::prepareStory() {
 }
 
 void HomeScene::showStoryBegan() {
-    bar_->playAnimationThen("curtain", [this] {
+    uiLayer_->playAnimationThen("curtain", [this] {
         hideAdvice();
         showStory();
     });
@@ -54,9 +54,9 @@ void HomeScene::showStoryBegan() {
 
 void HomeScene::showStory() {
     addShowStoryDialog();
-    bar_->setViewVisible("Sprite_1", false);
-    bar_->setViewVisible("Sprite_2", false);
-    bar_->setVisible(false);
+    uiLayer_->setViewVisible("Sprite_1", false);
+    uiLayer_->setViewVisible("Sprite_2", false);
+    uiLayer_->setVisible(false);
     KRHelper::addNodeEvent(getUILayer(), [this](const KRHelper::_EventParams& touch) {
         if (touch.isTouchEnded()) {
             offerSkip();

@@ -6,7 +6,8 @@
 
 #include <array>
 
-struct MapArea {
+// NOLINTBEGIN(bugprone-reserved-identifier)
+struct _ModelInfo {
     // Of the node, and of its animation.
     const char* name;
     engine::Vec2 position;
@@ -23,13 +24,16 @@ struct MapArea {
     const char* skeleton = "skeleton";
     // Lets a developer drag it into place.
     bool isDebug = false;
+
+    // What follows the zoom.
+    void callback() const { SceneEnter::getInstance()->enterScene(scene); }
 };
 
-inline constexpr std::array<MapArea, 6> kMapAreas = [] {
+inline constexpr std::array<_ModelInfo, 6> _modelInfos = [] {
     using enum ParallaxScrollView::ShotType;
     using enum SceneEnter::SceneType;
     // clang-format off
-    return std::array<MapArea, 6>{{
+    return std::array<_ModelInfo, 6>{{
         {"spa",    { 474.51, 514.92}, { -207.75, -204.66}, 1, Far,    "spa/1",    "story1_1.mp3",       Spa},
         {"dress",  {1255.94, 433.26}, { -985.23, -248.59}, 2, Far,    "dress/6",  "story1_2.mp3",       DressUp},
         {"photo",  {1659.05, 196.27}, {-1347.63, -180.70}, 3, Far,    "photo/7",  "story1_3.mp3",       Photo},
@@ -39,3 +43,4 @@ inline constexpr std::array<MapArea, 6> kMapAreas = [] {
     }};
     // clang-format on
 }();
+// NOLINTEND(bugprone-reserved-identifier)

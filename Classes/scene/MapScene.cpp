@@ -29,15 +29,11 @@ constexpr float kZoomScale = 1.35F;
 constexpr float kTourSeconds = 4;
 constexpr Vec2 kPromptOffset{0, 200};
 
-// What only the first map of a run does.
-bool isFirstInitModel = true;
-bool isFirstPrompt = true;
-
 Sprite* mapPicture(int number) {
     return create<Sprite>(fmt::format("bg/map/{}.png", number));
 }
 
-Skeleton* createAreaModel(const MapArea& area) {
+Skeleton* createAreaModel(const _ModelInfo& area) {
     auto* model = create<Skeleton>(fmt::format("animation/map/{}.json", area.skeleton),
                                    fmt::format("animation/map/{}.atlas", area.skeleton));
     if (model != nullptr) {
@@ -62,6 +58,7 @@ bool MapScene::init() {
     initScrollView();
     initMapBackground();
     initMapModels();
+    initMapParts();
     initEventListener();
 
     if (_vOffset == Vec2()) {
@@ -98,7 +95,7 @@ void MapScene::initMapBackground() {
 }
 
 void MapScene::initMapModels() {
-    for (const MapArea& area : kMapAreas) {
+    for (const _ModelInfo& area : _modelInfos) {
         Skeleton* model = createAreaModel(area);
         scrollView_->addChildToParallax(model, area.shotType, true);
         if (model != nullptr && area.isDebug) {
@@ -132,7 +129,7 @@ void MapScene::initEventListener() {
 void MapScene::onEnter() {
     StudioLayer::onEnter();
     QMAudioUtil::getInstance()->playBackGroundMusic(names::kMenuMusic, true);
-    if (std::exchange(isFirstInitModel, false)) {
+    if (std::exchange(_isFirstInitModel, false)) {
         initializeModel();
     } else {
         scrollView_->setContentOffset(_vOffset);
@@ -142,10 +139,10 @@ void MapScene::onEnter() {
 void MapScene::onEnterTransitionFinished() {
     StudioLayer::onEnterTransitionFinished();
     if (std::exchange(isFirstEnter_, false)) {
-        bar_->playEnterAction();
+        uiLayer_->playEnterAction();
     }
     showRewards();
-    if (std::exchange(isFirstPrompt, false)) {
+    if (std::exchange(_isFirstPrompt, false)) {
         // The first tour of the map is not to be interrupted.
         runAction(act::call([] { KRHelper::lockScreen(); }));
         showPrompt();
@@ -153,7 +150,12 @@ void MapScene::onEnterTransitionFinished() {
     }
     scrollView_->scrollTo(scrollView_->getMaxOffset(), kTourSeconds);
     QMAudioUtil::getInstance()->playEffect("sound/voice/map_leadinline.mp3");
-    const auto unlock = [] { KRHelper::unlockScreen(); };
+    const auto unlock = [this] {
+        // The lock of a zoom that began during the tour has to stay.
+        if (!isZooming_) {
+            KRHelper::unlockScreen();
+        }
+    };
     KRHelper::delayInvoked(kTourSeconds, unlock, this);
 }
 
@@ -186,7 +188,7 @@ void MapScene::onTap(Vec2 point) {
     addSparkle(getUILayer(), "particle/choose_module.plist", getUILayer()->toLocal(point),
                kTapSparkleDepth, kTapSparkleSeconds);
     if (area) {
-        zoomEnterScene(*area);
+        zoomEnterScene(point, *area);
     }
 }
 
@@ -194,18 +196,23 @@ std::optional<std::size_t> MapScene::areaAt(Vec2 point) const {
     std::optional<std::size_t> best;
     for (std::size_t index = 0; index < models_.size(); ++index) {
         const Skeleton* model = models_[index];
-        const auto target =
-            model != nullptr ? model->getSlotBoundingBox(kMapAreas[index].slotName) : std::nullopt;
+        const auto target = model != nullptr
+                                ? model->getSlotBoundingBox(_modelInfos[index].slotName)
+                                : std::nullopt;
         const bool hit = target && target->contains(model->getParent()->toLocal(point));
-        if (hit && (!best || kMapAreas[index].zOrder > kMapAreas[*best].zOrder)) {
+        if (hit && (!best || _modelInfos[index].zOrder > _modelInfos[*best].zOrder)) {
             best = index;
         }
     }
     return best;
 }
 
-void MapScene::zoomEnterScene(std::size_t index) {
-    const MapArea& area = kMapAreas.at(index);
+void MapScene::zoomEnterScene(Vec2 /*point*/, std::size_t index) {
+    // The lock does not stop a finger that is already down.
+    if (std::exchange(isZooming_, true)) {
+        return;
+    }
+    const _ModelInfo& area = _modelInfos.at(index);
     _vOffset = scrollView_->getContentOffset();
     scrollView_->stopAllActions();
     scrollView_->setParallaxEnable(false);
@@ -213,6 +220,6 @@ void MapScene::zoomEnterScene(std::size_t index) {
 
     scrollView_->runAction(act::sequence(
         act::together(act::scaleTo(kZoomSeconds, kZoomScale), act::fadeOut(kZoomSeconds)),
-        act::call([scene = area.scene] { SceneEnter::getInstance()->enterScene(scene); })));
+        act::call([area] { area.callback(); })));
     scrollView_->scrollTo(area.offset, kZoomSeconds);
 }

@@ -21,8 +21,9 @@ public:
     bool init();
     ~MapScene() override;
 
-    // `index` is a row of `kMapAreas`.
-    void zoomEnterScene(std::size_t index);
+    // `index` is a row of `_modelInfos`, which says where the zoom ends, wherever the tap was. The
+    // first zoom stands.
+    void zoomEnterScene(engine::Vec2 point, std::size_t index);
     // Hears the bar's buttons and the map's own.
     void btnClick(engine::Widget* sender, engine::WidgetTouch type);
     // What the chooser reports: a girl's number, from 1.
@@ -34,7 +35,8 @@ public:
     void videoButtonEnter();
     void videoButtonExit();
     static void rewardCloseCallBack(const AdsNotification& notification);
-    void onIntegralWallReward();
+    // The amount is the one that waits in `GameData`.
+    void onIntegralWallReward(const engine::Object* payload);
 
     bool onBackKeyDown() override;
     void onEnter() override;
@@ -48,11 +50,16 @@ private:
 
     // Where the last map was left, so that the next opens there.
     static inline engine::Vec2 _vOffset;
+    // What only the first map of a run does.
+    static inline bool _isFirstPrompt = true;
+    static inline bool _isFirstInitModel = true;
 
     bool initUi();
     void initScrollView();
     void initMapBackground();
     void initMapModels();
+    // For scenery apart from the places; this map has all of its own painted in.
+    void initMapParts() {}
     void initEventListener();
     static void initializeModel();
     void showPrompt();
@@ -69,13 +76,15 @@ private:
     void showDailyBonus();
     void takeVideoGift();
 
-    engine::Ref<UIButtonLayer> bar_;
+    // The button bar, which lies in `getUILayer()`.
+    engine::Ref<UIButtonLayer> uiLayer_;
     engine::Ref<CoinLayer> coinLayer_;
     engine::Ref<ParallaxScrollView> scrollView_;
-    // One for each row of `kMapAreas`; null where the skeleton did not load.
+    // One for each row of `_modelInfos`; null where the skeleton did not load.
     std::vector<engine::Ref<engine::Skeleton>> models_;
     engine::Weak<engine::Node> videoButton_;
     Chooser chooser_ = Chooser::Closed;
     bool isFirstEnter_ = true;
     bool isMoved_ = false;
+    bool isZooming_ = false;
 };

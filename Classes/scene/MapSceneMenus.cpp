@@ -56,15 +56,15 @@ int storedModel() {
 }  // namespace
 
 bool MapScene::initUi() {
-    bar_ = UIButtonLayer::create(names::kButtonBarLayout, false);
-    if (!bar_) {
+    uiLayer_ = UIButtonLayer::create(names::kButtonBarLayout, false);
+    if (!uiLayer_) {
         return false;
     }
-    bar_->setDelegate(toBtnClick());
-    addToUILayer(bar_, kBarDepth);
-    bar_->setButtonVisable(names::kNextButton, false);
-    bar_->changeButton(names::kMapButton, names::kMapButton, kHomeImage);
-    bar_->playUIAction("default", false);
+    uiLayer_->setDelegate(toBtnClick());
+    addToUILayer(uiLayer_, kBarDepth);
+    uiLayer_->setButtonVisable(names::kNextButton, false);
+    uiLayer_->changeButton(names::kMapButton, names::kMapButton, kHomeImage);
+    uiLayer_->playUIAction("default", false);
 
     coinLayer_ = CoinLayer::create(names::kCoinLayout);
     addToUILayer(coinLayer_, kCounterDepth);
@@ -115,10 +115,10 @@ void MapScene::openChooser() {
         return;
     }
     chooser_ = Chooser::Opening;
-    bar_->playAnimationThen(names::kButtonsOut, [this] {
+    uiLayer_->playAnimationThen(names::kButtonsOut, [this] {
         chooser_ = Chooser::Open;
-        bar_->changeButton(names::kMapButton, kBackButton, names::kBackImage);
-        bar_->playEnterAction();
+        uiLayer_->changeButton(names::kMapButton, kBackButton, names::kBackImage);
+        uiLayer_->playEnterAction();
         showSelectedModel();
         QMAudioUtil::getInstance()->playEffect(names::kClickSound);
     });
@@ -127,10 +127,10 @@ void MapScene::openChooser() {
 void MapScene::showSelectedModel() {
     SelectModelLayer* chooser = SelectModelLayer::create();
     chooser->setCoinLayer(coinLayer_);
-    bar_->addChild(chooser, kChooserDepth, kChooser);
+    uiLayer_->addChild(chooser, kChooserDepth, kChooser);
     chooser->showWithFade(kChooserFadeSeconds);
     chooser->setSelectDelegate([this](long model) { onModelChosen(model); });
-    bar_->getUILayer()->setLocalZOrder(kChooserDepth + 1);
+    uiLayer_->getUILayer()->setLocalZOrder(kChooserDepth + 1);
     QMAudioUtil::getInstance()->playEffect("sound/voice/choose_model.mp3");
 }
 
@@ -139,12 +139,12 @@ void MapScene::hideSelectedModel() {
         return;
     }
     chooser_ = Chooser::Closing;
-    bar_->playAnimationThen(names::kButtonsOut, [this] {
+    uiLayer_->playAnimationThen(names::kButtonsOut, [this] {
         chooser_ = Chooser::Closed;
-        bar_->changeButton(kBackButton, names::kMapButton, kHomeImage);
-        bar_->playEnterAction();
-        bar_->removeChildByName(kChooser);
-        bar_->getUILayer()->setLocalZOrder(kUILayerDepth);
+        uiLayer_->changeButton(kBackButton, names::kMapButton, kHomeImage);
+        uiLayer_->playEnterAction();
+        uiLayer_->removeChildByName(kChooser);
+        uiLayer_->getUILayer()->setLocalZOrder(kUILayerDepth);
     });
 }
 
@@ -169,7 +169,7 @@ void MapScene::onModelChosen(long model) {
 
 void MapScene::showChooserGuide() {
     // The rating prompt covers the button, and would waste the guide's one showing.
-    if (bar_->getChildByName(RatingGuideLayer::kName) != nullptr) {
+    if (uiLayer_->getChildByName(RatingGuideLayer::kName) != nullptr) {
         runAction(act::after(kGuideRetrySeconds, [this] { showChooserGuide(); }));
         return;
     }
@@ -187,15 +187,15 @@ void MapScene::showChooserGuide() {
 // Rewards
 
 void MapScene::showRewards() {
-    CountDownRewardLayer::showInNode(bar_, 0);
-    scheduler().post([bar = Weak(bar_)] {
+    CountDownRewardLayer::showInNode(uiLayer_, 0);
+    scheduler().post([bar = Weak(uiLayer_)] {
         if (bar && QMAdsManager::getInstance()->isAdsVersionPack() &&
             IRCManager::getInstance()->getSwitchState("incentive_ad_2")) {
             AdsRewardUILayer::showInNode(bar);
         }
     });
     // Last, so that it covers both buttons.
-    scheduler().post([bar = Weak(bar_)] {
+    scheduler().post([bar = Weak(uiLayer_)] {
         if (bar && IRCManager::getInstance()->showRatingntrance()) {
             RatingGuideLayer::showInNode(bar, 0);
         }
@@ -227,7 +227,7 @@ void MapScene::videoButtonEnter() {
 }
 
 void MapScene::videoButtonExit() {
-    bar_->playUIAction("vedio_out", false);
+    uiLayer_->playUIAction("vedio_out", false);
 }
 
 void MapScene::takeVideoGift() {
@@ -245,7 +245,7 @@ void MapScene::rewardCloseCallBack(const AdsNotification& notification) {
     }
 }
 
-void MapScene::onIntegralWallReward() {
+void MapScene::onIntegralWallReward(const Object* /*payload*/) {
     logInfo("onIntegralWallReward===>");
     showOfferWallReward(this, [this] {
         if (coinLayer_) {

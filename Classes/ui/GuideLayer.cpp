@@ -163,19 +163,25 @@ void GuideLayer::loadTipModelAndWords() {
             }
         });
     }
-    const auto isForTips = [self](Touch& touch) { return self && !self->isOnSkipButton(touch); };
-    const auto next = [self, isForTips](Touch& touch) {
-        if (isForTips(touch)) {
-            self->loadNextTipWords();
+    const auto began = [self](Touch& touch) { return self && self->tipTouchBegin(touch); };
+    const auto ended = [self](Touch& touch) {
+        if (self) {
+            self->tipTouchEnd(touch);
         }
     };
-    input().addTouchListener(tips, {.began = isForTips, .ended = next, .swallows = true});
+    input().addTouchListener(tips, {.began = began, .ended = ended, .swallows = true});
     loadNextTipWords();
 }
 
-bool GuideLayer::isOnSkipButton(const Touch& touch) const {
+bool GuideLayer::tipTouchBegin(const Touch& touch) const {
     const Node* skip = tipLayout_ ? tipLayout_->findByName(kSkipButton) : nullptr;
-    return skip != nullptr && KRHelper::isPointInNode(touch.getLocation(), skip);
+    return skip == nullptr || !KRHelper::isPointInNode(touch.getLocation(), skip);
+}
+
+void GuideLayer::tipTouchEnd(const Touch& touch) {
+    if (tipTouchBegin(touch)) {
+        loadNextTipWords();
+    }
 }
 
 void GuideLayer::loadNextTipWords() {

@@ -51,7 +51,9 @@ private:
 
     void loadTipModelAndWords();
     void loadNextTipWords();
-    bool isOnSkipButton(const engine::Touch& touch) const;
+    // The tips take every touch but those on the skip button.
+    bool tipTouchBegin(const engine::Touch& touch) const;
+    void tipTouchEnd(const engine::Touch& touch);
     void onSkipButtonClicked(engine::WidgetTouch type);
     void finishTips();
     void showHandClickAnimation();

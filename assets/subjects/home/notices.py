@@ -76,21 +76,21 @@ def more_games() -> list[Output]:
 
 
 def caption() -> list[Output]:
-    """Make the card that carries the story's captions."""
+    """Make the story's caption card, between the registration line and the age button."""
     art = Artwork("ui/story")
     paper = stack(
-        card((616, 176), PINK),
-        place(bow(GOLD, tails=True), (268, -84), scale=0.55, angle=18),
-        heart((-290, 66), radius=16, angle=-15),
-        star((290, 68), radius=17, angle=15),
+        card((616, 156), PINK),
+        place(bow(GOLD, tails=True), (284, -80), scale=0.45, angle=18),
+        heart((-290, 56), radius=16, angle=-15),
+        star((290, 58), radius=17, angle=15),
     )
     node = Group(
         "caption",
-        at=(320, 102),
+        at=(320, 118),
         pin=BOTTOM,
         children=[
-            Sprite("paper", art.add("card", centred(paper, (656, 240)))),
-            Text("Text", size=(540, 130), ink=LILAC.line),
+            Sprite("paper", art.add("card", centred(paper, (656, 220)))),
+            Text("Text", size=(540, 124), ink=LILAC.line),
         ],
     )
     entrance = Animation(

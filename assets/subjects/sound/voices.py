@@ -50,6 +50,12 @@ PARTY = {
     "wow_stunning": "Wow, stunning!",
     "love_it_so_much": "I love it so much!",
 }
+# The guide speaks its first, second and third tip with these.
+TIPS = (
+    "Welcome to my town! There is so much to do.",
+    "Slide your finger to look around.",
+    "Tap where the hand shows you!",
+)
 # These say just what they are called.
 PRAISE = """
     big_love brilliant charming classy cool elegant gorgeous great great_choice i'm_looking_good
@@ -74,5 +80,7 @@ def outputs() -> Iterator[Output]:
     """Give every line, two of them also under the odd names that some screens ask for."""
     for name, words in LINES.items():
         yield Sound(f"sound/voice/{name}.mp3", partial(line, words), VOICE_DB)
+    for number, words in enumerate(TIPS, start=1):
+        yield Sound(f"sounds/voice/map_leadinline{number}.mp3", partial(line, words), VOICE_DB)
     yield Copy("sound/voice/love_it_so_much.mp3.mp3", of="sound/voice/love_it_so_much.mp3")
     yield Copy("sound/voice/my_favourite_color_2", of="sound/voice/my_favourite_color_2.mp3")

@@ -62,14 +62,17 @@ TEST_F(GridViewTest, AWobblyTapClicksButADragDoesNot) {
     EXPECT_THAT(clicks, ElementsAre(3));
 }
 
-TEST_F(GridViewTest, TwoFingersClickOnceAndLeaveNothingDimmed) {
-    fill(7);
+TEST_F(GridViewTest, ASecondFingerNeitherClicksNorScrolls) {
+    fill(30);
     press(centerOf(1), 0);
-    press(centerOf(2), 1);
-    release(0);
+    press(centerOf(5), 1);
+    EXPECT_EQ(grid->getItemNode(5)->getOpacity(), 255);
+    moveTo({250, 350}, 1);
     release(1);
-    EXPECT_THAT(clicks, ElementsAre(2));
-    EXPECT_EQ(grid->getItemNode(1)->getOpacity(), 255);
+    release(0);
+    EXPECT_EQ(grid->getContentOffset(), 0);
+    tap(centerOf(2));
+    EXPECT_THAT(clicks, ElementsAre(1, 2));
 }
 
 TEST_F(GridViewTest, WhatIsClippedOrHiddenIsNeitherSeenNorTouched) {
@@ -104,6 +107,16 @@ TEST_F(GridViewTest, GlidesOnAfterAFlingAndSpringsBackFromPastAnEnd) {
     EXPECT_NEAR(grid->getContentOffset(), 0, 0.01F);
     EXPECT_THAT(states, ElementsAre(DragStarted, Dragging, TouchEnded, AutoScrollStarted,
                                     AutoScrolling, AutoScrollEnded));
+}
+
+TEST_F(GridViewTest, WithSnappingADragEndsOnTheNearestPageOrAtTheEnd) {
+    fill(30);
+    grid->setPageSnapping(true);
+    for (const auto& [pull, rest] : {std::pair(100, 0), {200, 300}, {200, 600}, {200, 700}}) {
+        drag({250, 150}, {250, 150 + pull});
+        run(1);
+        EXPECT_NEAR(grid->getContentOffset(), rest, 0.01F);
+    }
 }
 
 TEST_F(GridViewTest, OnlyTheLatestScrollRequestRuns) {

@@ -45,7 +45,7 @@ TEST_F(MapSceneTest, ChoosingAGirlTakesTheLastOnesMakeUpOff) {
 TEST_F(MapSceneTest, EveryPlaceCanBeScrolledToAndLeadsToItsScene) {
     // The first map of a run has pop-ups over it.
     showMap();
-    for (const MapArea& area : kMapAreas) {
+    for (const _ModelInfo& area : _modelInfos) {
         SCOPED_TRACE(area.name);
         SceneEnter::getInstance()->setSceneCollector(
             {{area.scene, [] { return sceneWithScreen(create<Node>(), "arrived"); }}});
@@ -62,6 +62,30 @@ TEST_F(MapSceneTest, EveryPlaceCanBeScrolledToAndLeadsToItsScene) {
         tap(target());
         EXPECT_TRUE(runUntil([this] { return isShown("arrived"); }, 4));
     }
+}
+
+TEST_F(MapSceneTest, NothingInterruptsAZoom) {
+    showMap();
+    SceneEnter* switcher = SceneEnter::getInstance();
+    switcher->setSceneCollector(
+        {{SceneEnter::SceneType::Spa, [] { return sceneWithScreen(create<Node>(), "spa"); }},
+         {SceneEnter::SceneType::Home, [] { return sceneWithScreen(create<Node>(), "home"); }}});
+    director().replaceScene(MapScene::createScene());
+    // The tour ends, and lifts its own lock, in the middle of the zoom.
+    run(3.8F);
+    find<MapScene>("MapScene")->zoomEnterScene({}, 0);
+    run(0.3F);
+    find<MapScene>("MapScene")->zoomEnterScene({}, 1);
+    tapOn("btn_map");
+    step(2);
+    EXPECT_FALSE(scene()->isTransition());
+    run(4);
+    EXPECT_TRUE(isShown("spa"));
+    EXPECT_EQ(switcher->getCounter(), 1);
+
+    director().replaceScene(MapScene::createScene());
+    step();
+    EXPECT_EQ(find<ScrollView>("map")->getContentOffset().y, 0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 using namespace engine;
 
@@ -33,9 +34,8 @@ float totalLength(const std::vector<float>& lines, float gap) {
     return total;
 }
 
-void widen(std::vector<float>& lines, std::size_t index, float length) {
-    lines.resize(std::max(lines.size(), index + 1));
-    lines[index] = std::max(lines[index], length);
+void widen(float& line, float length) {
+    line = std::max(line, length);
 }
 
 }  // namespace
@@ -132,17 +132,24 @@ void GridView::doLayout() {
     }
 }
 
+GridView::LineCount GridView::countRowAndCol() const {
+    const std::size_t across = lines_;
+    const std::size_t along = (items_.size() + across - 1) / across;
+    return isVertical() ? LineCount{along, across} : LineCount{across, along};
+}
+
 void GridView::updateAllItemsPosition() {
     const auto cellOf = [this](std::size_t index) {
         const std::size_t along = index / lines_;
         const std::size_t across = index % lines_;
         return isVertical() ? Cell{along, across} : Cell{across, along};
     };
-    std::vector<float> rowHeights;
-    std::vector<float> columnWidths;
+    const LineCount count = countRowAndCol();
+    std::vector<float> rowHeights(count.rows);
+    std::vector<float> columnWidths(count.columns);
     for (std::size_t index = 0; index < items_.size(); ++index) {
-        widen(rowHeights, cellOf(index).row, items_[index]->getContentSize().height);
-        widen(columnWidths, cellOf(index).column, items_[index]->getContentSize().width);
+        widen(rowHeights[cellOf(index).row], items_[index]->getContentSize().height);
+        widen(columnWidths[cellOf(index).column], items_[index]->getContentSize().width);
     }
     const float width = margins_.left + margins_.right + totalLength(columnWidths, gap_.x);
     const float height = margins_.top + margins_.bottom + totalLength(rowHeights, gap_.y);
@@ -184,15 +191,23 @@ void GridView::drawSubtree(Renderer& renderer, const Affine& transform) {
 void GridView::setTouchEnabled(bool enabled) {
     if (touchListener_) {
         cancelPress();
+        finger_.reset();
         touchListener_->remove();
         touchListener_.reset();
     }
     if (enabled) {
+        const auto ifFollowed = [this](void (GridView::*handler)(Touch&)) {
+            return [this, handler](Touch& touch) {
+                if (finger_ == &touch) {
+                    (this->*handler)(touch);
+                }
+            };
+        };
         touchListener_ = input().addTouchListener(
             this, {.began = [this](Touch& touch) { return touchBegin(touch); },
-                   .moved = [this](Touch& touch) { touchMove(touch); },
-                   .ended = [this](Touch& touch) { touchEnd(touch); },
-                   .cancelled = [this](Touch& touch) { touchCancel(touch); },
+                   .moved = ifFollowed(&GridView::touchMove),
+                   .ended = ifFollowed(&GridView::touchEnd),
+                   .cancelled = ifFollowed(&GridView::touchCancel),
                    .swallows = true});
     }
 }
@@ -217,9 +232,15 @@ bool GridView::touchBegin(Touch& touch) {
     if (!isVisibleInTree() || !getViewRect().contains(touch.getLocation())) {
         return false;
     }
+    // A second finger is claimed all the same, so that it does not reach what lies below.
+    if (finger_) {
+        return true;
+    }
+    finger_ = &touch;
     doLayout();
-    // A second finger takes the press over.
+    // A press is left over if the grid was taken off the stage under the last finger.
     cancelPress();
+    offsetAtTouch_ = getContentOffset();
     autoScroll_.reset();
     movedDistance_ = 0;
     velocity_ = 0;
@@ -256,7 +277,9 @@ void GridView::touchEnd(Touch& touch) {
             click(this, position);
         }
     }
-    schedule(kGlideTimer, 0, [this](float) { decelerateScrolling(); });
+    if (!snapsToPages_) {
+        schedule(kGlideTimer, 0, [this](float) { decelerateScrolling(); });
+    }
 }
 
 void GridView::touchCancel(Touch& touch) {
@@ -313,14 +336,20 @@ void GridView::update(float seconds) {
     autoScroll(seconds);
 }
 
-float GridView::distanceToBounds() {
-    const float offset = getContentOffset();
+float GridView::withinBounds(float offset) {
     const float end = getMaxOffset();
-    return std::clamp(offset, std::min(end, 0.0F), std::max(end, 0.0F)) - offset;
+    return std::clamp(offset, std::min(end, 0.0F), std::max(end, 0.0F));
+}
+
+float GridView::getAdjustDistance() {
+    const float page = alongAxis(viewSize_.toVec2());
+    const float pages = std::round((getContentOffset() - offsetAtTouch_) / page);
+    return withinBounds(offsetAtTouch_ + pages * page) - getContentOffset();
 }
 
 void GridView::countAdjustDistance() {
-    if (const float distance = distanceToBounds(); distance != 0) {
+    const float distance = snapsToPages_ ? getAdjustDistance() : distanceToBounds();
+    if (distance != 0) {
         startAutoScroll(distance, kReboundSeconds);
     }
 }

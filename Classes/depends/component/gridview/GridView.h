@@ -71,9 +71,11 @@ public:
     // Both start two or three frames later, and a newer request replaces one that has not.
     void scrollToLeftAndTop(float duration, bool fromOtherEnd);
     void scrollToRightAndBottom(float duration, bool fromOtherEnd);
+    // When on, a drag ends a whole number of view lengths from where it began, and does not glide.
+    void setPageSnapping(bool snaps) { snapsToPages_ = snaps; }
     void setScrollListener(ScrollListener listener) { scrollListener_ = std::move(listener); }
 
-    // Touch
+    // Touch. Only the first finger is followed.
     void setOnItemClick(ItemClick callback) { onItemClick_ = std::move(callback); }
     void setTouchEnabled(bool enabled);
     bool isTouchEnabled() const { return touchListener_ != nullptr; }
@@ -91,6 +93,10 @@ protected:
     void drawSubtree(engine::Renderer& renderer, const engine::Affine& transform) override;
 
 private:
+    struct LineCount {
+        std::size_t rows;
+        std::size_t columns;
+    };
     struct ScrollRequest {
         float duration;
         bool fromOtherEnd;
@@ -103,13 +109,17 @@ private:
 
     bool isVertical() const { return direction_ == Direction::Vertical; }
     float alongAxis(engine::Vec2 vector) const { return isVertical() ? vector.y : vector.x; }
+    LineCount countRowAndCol() const;
     void updateAllItemsPosition();
     engine::Node* itemAt(engine::Vec2 worldPoint) const;
     void cancelPress();
 
     void scrollBy(float distance) { setContentOffset(getContentOffset() + distance); }
+    float withinBounds(float offset);
     // How far the content must move to be within its ends again.
-    float distanceToBounds();
+    float distanceToBounds() { return withinBounds(getContentOffset()) - getContentOffset(); }
+    // How far it must move to rest on the nearest page.
+    float getAdjustDistance();
     void countAdjustDistance();
     void decelerateScrolling();
     void carryOut(ScrollRequest request);
@@ -129,11 +139,14 @@ private:
     bool layoutDirty_ = false;
 
     engine::Ref<engine::TouchListener> touchListener_;
+    engine::Weak<const engine::Touch> finger_;
     engine::Weak<engine::Node> pressedItem_;
+    float offsetAtTouch_ = 0;
     float movedDistance_ = 0;
     bool dragging_ = false;
     ItemClick onItemClick_;
 
+    bool snapsToPages_ = false;
     // In points a frame.
     float velocity_ = 0;
     std::optional<AutoScroll> autoScroll_;
