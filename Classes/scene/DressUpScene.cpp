@@ -57,18 +57,12 @@ constexpr auto kSparkles = std::to_array<Sparkle>({
     {"earings", names::kBlingParticle, {75, 670}},
 });
 
-constexpr std::array kPraise{
-    "sound/voice/it_looks_perfect_on_me.mp3",
-    "sound/voice/this_is_made_for_me.mp3",
-    "sound/voice/classy.mp3",
-    "sound/voice/charming.mp3",
-    "sound/voice/elegant.mp3",
-    "sound/voice/perfect.mp3",
-    "sound/voice/love_it_so_much.mp3.mp3",
-    "sound/voice/stunning.mp3",
-    "sound/voice/you_always_choose_best_for_me.mp3",
-    "sound/voice/it_fits_me_perfectly.mp3",
-};
+// Clothes have one line more than finery has.
+std::string anyPraise() {
+    std::vector<const char*> lines(cheer::kPraiseForFinery.begin(), cheer::kPraiseForFinery.end());
+    lines.push_back("sound/voice/it_fits_me_perfectly.mp3");
+    return cheer::anyOf(lines);
+}
 
 // The top, or the bottoms, to go with the other half: those she wears, her own, or else the first.
 long halfToWear(const std::string& category) {
@@ -209,7 +203,7 @@ void DressUpScene::itemClick(GridView* grid, long position) {
     const std::string& category = getAdapter()->getType();
     firstPicks_.pay(category);
     sparkleOn(category);
-    cheer::say(cheer::anyOf(kPraise));
+    cheer::say(anyPraise());
     QMAudioUtil::getInstance()->playEffect(names::kClickSound);
     DressLayer::itemClick(grid, position);
 }

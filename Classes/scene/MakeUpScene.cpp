@@ -7,6 +7,7 @@
 #include "Classes/depends/component/runtimetool/tool_core/ToolTable.h"
 #include "Classes/depends/component/runtimetool/tool_effect/Logic_11.h"
 #include "Classes/depends/component/runtimetool/tool_effect/Logic_12.h"
+#include "Classes/depends/module/common/CloseUp.h"
 #include "Classes/depends/module/common/PlayAssets.h"
 #include "Classes/depends/module/common/Vanity.h"
 #include "engine/action/Actions.h"
@@ -26,12 +27,8 @@ constexpr PlayArea::Profile kProfile{.analyticsEvent = "MakeID",
 
 constexpr const char* kModelFile = "animation/makeup/make up.ExportJson";
 
-// Which of the eye colours and brows each girl comes with.
-struct OwnFeatures {
-    int eyes;
-    long brows;
-};
-constexpr std::array<OwnFeatures, 5> kOwnFeatures{{{1, 1}, {4, 11}, {3, 7}, {6, 8}, {5, 10}}};
+// Which of the brows each girl comes with.
+constexpr std::array kBrowsOfGirl{1L, 11L, 7L, 8L, 10L};
 
 // Whatever she has chosen before, she sits down without these.
 constexpr std::array kBareAtFirst{"eyeliner",  "eyelash",     "earings",       "headwear",
@@ -61,14 +58,6 @@ constexpr int kRemoverTableZ = 49;
 constexpr Vec2 kRemoverOnItsTable{65.02F, 150.91F};
 constexpr Vec2 kPadGrip{0.64F, 0.36F};
 
-const OwnFeatures& ownFeatures() {
-    return kOwnFeatures.at(static_cast<std::size_t>(GameData::getInstance()->getModeId() - 1));
-}
-
-bool isKnownModel(int number) {
-    return number >= 1 && number <= std::ssize(kOwnFeatures);
-}
-
 Vec2 positionOf(const Framing& framing) {
     return framing.origin + QMVisibleRect::getDesignOffset();
 }
@@ -94,8 +83,7 @@ MakeUpScene::~MakeUpScene() {
 // Building
 
 bool MakeUpScene::init() {
-    if (!check(isKnownModel(GameData::getInstance()->getModeId()), "there is no such model") ||
-        !initWithNoFile()) {
+    if (!close_up::checkGirl() || !initWithNoFile()) {
         return false;
     }
     setEventMark("Make up");
@@ -104,6 +92,7 @@ bool MakeUpScene::init() {
     ToolManager::getInstance()->takeOver(getContentLayer());
     vanity::addTable(*this, loadTools("configs/MakeUpConfig.csv", kTrayHeight, kTrayMargin));
     paintOwnBrows();
+    initAnimation();
     initRemover();
     listenForVideos();
     return true;
@@ -120,13 +109,12 @@ void MakeUpScene::initModel() {
 void MakeUpScene::replaceModel() {
     GameData* data = GameData::getInstance();
     const std::string own = fmt::format("animation/makeup/replace/model{}", data->getModeId());
-    const std::string shared = fmt::format("animation/spa/replace/model{}", data->getModeId());
     changeBoneSkin("h_model_make", own + "/h_model_make.png");
-    changeBoneSkin("h_eyebrow_1", shared + "/h_eyebrow.png");
-    changeBoneSkin("h_eyelid", shared + "/h_eyelid1.png");
-    changeBoneSkin("h_white_eye", shared + "/h_white_eye.png");
-    changeBoneSkin(kTowelBone, shared + "/towel_on_hair.png");
-    changeBoneSkin("eye_1", fmt::format("content/makeup/h_eye/{}.png", ownFeatures().eyes));
+    changeBoneSkin("h_eyebrow_1", close_up::ownPicture("h_eyebrow"));
+    changeBoneSkin("h_eyelid", close_up::ownPicture("h_eyelid1"));
+    changeBoneSkin("h_white_eye", close_up::ownPicture("h_white_eye"));
+    changeBoneSkin(kTowelBone, close_up::ownPicture("towel_on_hair"));
+    changeBoneSkin("eye_1", close_up::ownEyes());
 
     data->changedByIndexData(getModel(),
                              [this](const std::string&) { return getMakeUpRootPath(); });
@@ -179,8 +167,10 @@ void MakeUpScene::paintOwnBrows() {
     if (logic == nullptr) {
         return;
     }
-    logic->startWithLook(ownFeatures().brows);
-    GameData::getInstance()->insertIndexData(pencil->getToolBean().targetPath, ownFeatures().brows);
+    GameData* data = GameData::getInstance();
+    const long brows = kBrowsOfGirl.at(data->getModeId() - 1);
+    logic->startWithLook(brows);
+    data->insertIndexData(pencil->getToolBean().targetPath, brows);
 }
 
 // Buttons
@@ -260,8 +250,7 @@ void MakeUpScene::placeRemoverTable(int page) {
 }
 
 void MakeUpScene::showPrompt() {
-    static bool isFirstPrompt = true;
-    if (std::exchange(isFirstPrompt, false)) {
+    if (std::exchange(_isFirstPrompt, false)) {
         vanity::showHand(*this, getTray()->getTool(kEyeColour, 1), "hand_standby");
     }
 }
@@ -280,7 +269,6 @@ void MakeUpScene::onEnter() {
 }
 
 void MakeUpScene::onEnterTransitionFinished() {
-    MakeUpLayer::onEnterTransitionFinished();
     if (greet()) {
         hideRemoverTable();
         showPrompt();

@@ -64,6 +64,8 @@ private:
     void initSaveBoneNames(std::vector<std::string>& names) override;
     void initGridAndAdapter() override { initUi(); }
     void initUi();
+    // Unlike the spa, this area has no frame animations to cache.
+    static void initAnimation() {}
     void initRemover();
     void paintOwnBrows();
 
@@ -88,6 +90,9 @@ private:
     void tintCurrentTool(const std::string& category, long position);
     void celebratePick(const std::string& category);
     void onVideoUnlocked(const std::string& sort, long position) override;
+
+    // The hand shows how to play once in each run of the app.
+    static inline bool _isFirstPrompt = true;
 
     engine::Ref<SlidingPanel> removerTable_;
     engine::Ref<Tool> removerTool_;

@@ -62,17 +62,6 @@ constexpr std::array kPraiseForEyes{
     "sound/voice/what_a_look.mp3",          "sound/voice/you_always_choose_best_for_me.mp3",
     "sound/voice/my_favourite_color_2.mp3",
 };
-constexpr std::array kPraiseForFinery{
-    "sound/voice/it_looks_perfect_on_me.mp3",
-    "sound/voice/this_is_made_for_me.mp3",
-    "sound/voice/classy.mp3",
-    "sound/voice/charming.mp3",
-    "sound/voice/elegant.mp3",
-    "sound/voice/perfect.mp3",
-    "sound/voice/love_it_so_much.mp3.mp3",
-    "sound/voice/stunning.mp3",
-    "sound/voice/you_always_choose_best_for_me.mp3",
-};
 
 // 0 for a tool that is not on the page.
 int positionOnPage(const ToolPageControl& tray, int page, const Tool* tool) {
@@ -204,17 +193,17 @@ void MakeUpScene::celebratePick(const std::string& category) {
     if (getPage() == kEyeColour) {
         cheer::say(cheer::anyOf(kPraiseForEyes));
     } else if (getPage() == kHair) {
-        cheer::say(cheer::anyOf(kPraiseForFinery));
+        cheer::say(cheer::anyOf(cheer::kPraiseForFinery));
         cheer::sparkle(getUILayer(), names::kStarParticle,
                        kAboveTheHair + QMVisibleRect::getDesignOffset());
     }
     if (category == "earings") {
-        cheer::say(cheer::anyOf(kPraiseForFinery));
+        cheer::say(cheer::anyOf(cheer::kPraiseForFinery));
         for (const Vec2 ear : kEars) {
             cheer::sparkle(getModel(), names::kBlingParticle, ear);
         }
     } else if (category == "necklace") {
-        cheer::say(cheer::anyOf(kPraiseForFinery));
+        cheer::say(cheer::anyOf(cheer::kPraiseForFinery));
         cheer::sparkle(getModel(), names::kBlingParticle, kNeck);
     }
 }

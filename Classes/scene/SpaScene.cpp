@@ -1,20 +1,19 @@
 #include "Classes/scene/SpaScene.h"
 
-#include "Classes/component/helper/KRHelper.h"
 #include "Classes/component/helper/QMVisibleRect.h"
 #include "Classes/depends/ZolvexLibrary/systemfunction/QMSystemFunction.h"
-#include "Classes/depends/component/data/GameData.h"
 #include "Classes/depends/component/runtimetool/tool_core/ToolManager.h"
 #include "Classes/depends/component/runtimetool/tool_effect/Logic_1.h"
+#include "Classes/depends/module/common/CloseUp.h"
 #include "Classes/depends/module/common/Vanity.h"
 #include "Classes/ui/UiNames.h"
 #include "engine/action/Actions.h"
 #include "engine/action/FrameAnimation.h"
-#include "engine/base/Log.h"
 #include "engine/render/TextureCache.h"
 
 using namespace engine;
 using namespace spa;
+using close_up::ownPicture;
 
 namespace {
 
@@ -37,7 +36,6 @@ constexpr std::array kOwnBones{"brow_1",      "brow_2",      kConditioner, kDryH
 constexpr std::array kHiddenAtFirst{"water_drop", kRunningWater, kTowel,        kDryHair,
                                     kWetHair,     "cream",       "facial_mask", "facial_scrub",
                                     kLeftMask,    kRightMask,    kEyelids,      kConditioner};
-constexpr std::array kEyesOfModel{1, 4, 3, 6, 5};
 
 // The hand shows how to play once in each run of the app.
 bool isPromptPending = true;
@@ -101,14 +99,11 @@ void SpaScene::onExit() {
 }
 
 void SpaScene::initModel() {
-    boneModelFiles().remove(kModelFile);
-    boneModelFiles().add(kModelFile);
-    if (auto* model = engine::create<BoneModel>("spa")) {
+    if (BoneModel* model = close_up::loadModel(kModelFile, "spa")) {
         setModel(model);
         model->setName("spa_model");
         model->setPosition(kModelOrigin + QMVisibleRect::getDesignOffset());
         addToContentLayer(model, kModelZ);
-        KRHelper::setBonesBlendFuncAlpha(model);
     }
 }
 
@@ -118,9 +113,8 @@ void SpaScene::replaceModel() {
     }
     changeBoneSkin(kWetHair, ownPicture("wet_hair_1"));
     changeBoneSkin(kRunningWater, ownPicture("water_run_1"));
-    const int girl = GameData::getInstance()->getModeId();
-    if (check(girl >= 1 && girl <= std::ssize(kEyesOfModel), "there is no such model")) {
-        changeBoneSkin("h_eye", fmt::format("content/makeup/h_eye/{}.png", kEyesOfModel[girl - 1]));
+    if (close_up::checkGirl()) {
+        changeBoneSkin("h_eye", close_up::ownEyes());
     }
 }
 
@@ -156,9 +150,7 @@ void SpaScene::initAnimation() {
     addAnimationToCache(kWaterRuns, ownFrames("water_run_", 6), kEndless, false, 0.15F);
     addAnimationToCache(kEyesClose, ownFrames("h_eyelid", 3), 0, false, 0.2F);
     addAnimationToCache(kHairBlows, ownFrames("wet_hair_", 2), kEndless, false, 0.15F);
-    addAnimationToCache(kTweezersPinch,
-                        {kClosedTweezers, kOpenTweezers}, 2, false,
-                        0.2F);
+    addAnimationToCache(kTweezersPinch, {kClosedTweezers, kOpenTweezers}, 2, false, 0.2F);
 }
 
 void SpaScene::addAnimationToCache(const std::string& key, const std::vector<std::string>& frames,
@@ -177,11 +169,6 @@ Action* SpaScene::getAnimateByKey(const std::string& key, bool reversed) {
         return act::delay(0);
     }
     return act::animate(reversed ? animation->reversed() : animation);
-}
-
-std::string SpaScene::ownPicture(const std::string& name) {
-    return fmt::format("animation/spa/replace/model{}/{}.png", GameData::getInstance()->getModeId(),
-                       name);
 }
 
 void SpaScene::uiClick(Widget* sender, WidgetTouch type) {

@@ -34,8 +34,6 @@ private:
     static void addAnimationToCache(const std::string& key, const std::vector<std::string>& frames,
                                     int loops, bool restore, float delay);
     static engine::Action* getAnimateByKey(const std::string& key, bool reversed = false);
-    // One of the current girl's own pictures.
-    static std::string ownPicture(const std::string& name);
 
     void uiClick(engine::Widget* sender, engine::WidgetTouch type);
     void showPrompt();

@@ -6,6 +6,7 @@
 #include "Classes/depends/component/runtimetool/tool_effect/Effect.h"
 #include "Classes/depends/component/runtimetool/tool_effect/Logic_2_ext.h"
 #include "Classes/depends/module/common/Cheer.h"
+#include "Classes/depends/module/common/CloseUp.h"
 #include "Classes/depends/module/common/PlayAssets.h"
 #include "Classes/depends/module/common/Vanity.h"
 #include "engine/action/Actions.h"
@@ -137,7 +138,7 @@ void SpaScene::toolEnd(Tool* tool) {
         }
         stopBoneAllAction(kWetHair);
         // The conditioner, should she go back to it, fits only the hair that hangs still.
-        changeBoneSkin(kWetHair, ownPicture("wet_hair_1"));
+        changeBoneSkin(kWetHair, close_up::ownPicture("wet_hair_1"));
     } else if (step == Step::EyeCream) {
         sparkle(names::kBlingParticle);
     } else if (step == Step::Tweezers) {
@@ -240,12 +241,12 @@ void SpaScene::closeEyes() {
 }
 
 void SpaScene::openEyes() {
-    runBoneAction(kEyelids, act::sequence(getAnimateByKey(kEyesClose, true),
-                                          act::call([self = Weak(this)] {
-                                              if (self) {
-                                                  self->stopBoneAllAction(kEyelids);
-                                              }
-                                          })));
+    runBoneAction(kEyelids,
+                  act::sequence(getAnimateByKey(kEyesClose, true), act::call([self = Weak(this)] {
+                                    if (self) {
+                                        self->stopBoneAllAction(kEyelids);
+                                    }
+                                })));
 }
 
 void SpaScene::eyeMasksChanged(Tool* tool) {

@@ -28,7 +28,7 @@ COLOURS = {
     JANE.number: (MINT, LILAC),
 }
 # Catalogue id, girl and price.
-PRICED = ((26001, SARAH, 50), (25901, JANE, 80))
+PRICED = ((26001, SARAH, 30), (25901, JANE, 50))
 TWINKLES = (((-140, -180), 15), ((-112, -204), 8), ((146, 150), 11), ((-150, 120), 9))
 
 

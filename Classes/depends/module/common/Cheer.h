@@ -4,6 +4,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/Random.h"
 
+#include <array>
 #include <iterator>
 #include <string>
 
@@ -14,6 +15,19 @@ class Node;
 namespace cheer {
 
 inline constexpr int kSparkleZ = 100;
+
+// What she may say of anything new to wear.
+inline constexpr std::array kPraiseForFinery{
+    "sound/voice/it_looks_perfect_on_me.mp3",
+    "sound/voice/this_is_made_for_me.mp3",
+    "sound/voice/classy.mp3",
+    "sound/voice/charming.mp3",
+    "sound/voice/elegant.mp3",
+    "sound/voice/perfect.mp3",
+    "sound/voice/love_it_so_much.mp3.mp3",
+    "sound/voice/stunning.mp3",
+    "sound/voice/you_always_choose_best_for_me.mp3",
+};
 
 // The girl says a line, unless she has begun one in the last four seconds.
 void say(const std::string& voicePath);

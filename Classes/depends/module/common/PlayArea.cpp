@@ -78,18 +78,18 @@ void PlayArea::onRewardAdsPlayed(const std::string& /*name*/, RewardCode code, b
 void PlayArea::addButtonBar(StudioLayer::ButtonCallback onButton,
                             UIButtonLayer::PreviewCallback onPreview) {
     const bool hasPreview = onPreview != nullptr;
-    buttonBar_ = UIButtonLayer::create(names::kButtonBarLayout, hasPreview);
-    if (!buttonBar_) {
+    uiLayer_ = UIButtonLayer::create(names::kButtonBarLayout, hasPreview);
+    if (!uiLayer_) {
         return;
     }
     if (hasPreview) {
-        buttonBar_->setCaptureLayers({screen_.getBgLayer(), screen_.getContentLayer()});
-        buttonBar_->setLogo(create<Sprite>("ui/photo/photos_logo.png"));
-        buttonBar_->setPreviewActionCallBack(std::move(onPreview));
+        uiLayer_->setCaptureLayers({screen_.getBgLayer(), screen_.getContentLayer()});
+        uiLayer_->setLogo(create<Sprite>("ui/photo/photos_logo.png"));
+        uiLayer_->setPreviewActionCallBack(std::move(onPreview));
     }
-    buttonBar_->setDelegate(std::move(onButton));
-    buttonBar_->playUIAction("default", false);
-    screen_.addToUILayer(buttonBar_, hasPreview ? kPreviewBarZ : kPlainBarZ);
+    uiLayer_->setDelegate(std::move(onButton));
+    uiLayer_->playUIAction("default", false);
+    screen_.addToUILayer(uiLayer_, hasPreview ? kPreviewBarZ : kPlainBarZ);
 }
 
 void PlayArea::addCoinCounter() {
@@ -108,8 +108,8 @@ void PlayArea::beginVisit() const {
 
 bool PlayArea::greet() {
     const bool isFirst = std::exchange(isFirstEnter_, false);
-    if (isFirst && buttonBar_) {
-        buttonBar_->playEnterAction();
+    if (isFirst && uiLayer_) {
+        uiLayer_->playEnterAction();
     }
     cheer::say(profile_.leadInVoice);
     return isFirst;
@@ -140,11 +140,11 @@ void PlayArea::leaveForMap() {
 
 void PlayArea::startPulse(std::string_view buttonName) {
     stopPulse();
-    if (buttonBar_) {
-        pulsing_ = buttonBar_->findView(buttonName);
-        buttonBar_->playUIAction(
-            buttonName, act::forever(act::sequence(act::scaleTo(kPulseSeconds, kPulseScale),
-                                                   act::scaleTo(kPulseSeconds, 1.0F))));
+    if (uiLayer_) {
+        pulsing_ = uiLayer_->findView(buttonName);
+        uiLayer_->playUIAction(buttonName,
+                               act::forever(act::sequence(act::scaleTo(kPulseSeconds, kPulseScale),
+                                                          act::scaleTo(kPulseSeconds, 1.0F))));
     }
 }
 
@@ -156,14 +156,14 @@ void PlayArea::stopPulse() {
 }
 
 void PlayArea::showPageButton(bool isLastPage) {
-    if (!buttonBar_) {
+    if (!uiLayer_) {
         return;
     }
     if (isLastPage) {
-        buttonBar_->changeButton(names::kNextPageButton, names::kDoneButton, names::kDoneImage);
+        uiLayer_->changeButton(names::kNextPageButton, names::kDoneButton, names::kDoneImage);
         startPulse(names::kDoneButton);
     } else {
         stopPulse();
-        buttonBar_->changeButton(names::kDoneButton, names::kNextPageButton, names::kNextImage);
+        uiLayer_->changeButton(names::kDoneButton, names::kNextPageButton, names::kNextImage);
     }
 }

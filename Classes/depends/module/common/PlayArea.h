@@ -35,7 +35,7 @@ public:
 
     StudioLayer& getScreen() const { return screen_; }
     // Null until they are added, and if their layouts do not load.
-    UIButtonLayer* getButtonBar() const { return buttonBar_; }
+    UIButtonLayer* getButtonBar() const { return uiLayer_; }
     CoinLayer* getCoinLayer() const { return coinLayer_; }
 
     // Flies coins to the counter, from a world point or from the middle of the screen.
@@ -81,7 +81,7 @@ protected:
 private:
     StudioLayer& screen_;
     Profile profile_;
-    engine::Ref<UIButtonLayer> buttonBar_;
+    engine::Ref<UIButtonLayer> uiLayer_;  // The button bar.
     engine::Ref<CoinLayer> coinLayer_;
     engine::Weak<engine::Node> pulsing_;
     VideoRequest video_;

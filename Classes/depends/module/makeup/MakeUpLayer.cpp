@@ -152,26 +152,26 @@ void MakeUpLayer::showCurrentCategory() {
 }
 
 void MakeUpLayer::addItemPanel() {
-    itemPanel_ = engine::create<SlidingPanel>("ui/makeup/make_popup_bg.png", kPanelTrack,
-                                              SlidingPanel::Start::Out);
-    addToUILayer(itemPanel_, 0);
+    gridBackground_ = engine::create<SlidingPanel>("ui/makeup/make_popup_bg.png", kPanelTrack,
+                                                   SlidingPanel::Start::Out);
+    addToUILayer(gridBackground_, 0);
 
-    const Size panel = itemPanel_->getContentSize();
+    const Size panel = gridBackground_->getContentSize();
     GridView* grid =
         createGrid({panel.width - kPanelRim.width, panel.height - kPanelRim.height}, kItemGap);
     grid->setAnchorPoint({1, 0.5F});
     grid->setPosition(panel.width, panel.height / 2);
-    itemPanel_->addChild(grid, 0, "item_grid");
+    gridBackground_->addChild(grid, 0, "item_grid");
 }
 
 void MakeUpLayer::slideGridIn() {
     getGrid()->setVisible(true);
-    itemPanel_->slideIn();
+    gridBackground_->slideIn();
 }
 
 void MakeUpLayer::slideGridOut() {
     getGrid()->setVisible(false);
-    itemPanel_->slideOut();
+    gridBackground_->slideOut();
 }
 
 void MakeUpLayer::presentGrid() {

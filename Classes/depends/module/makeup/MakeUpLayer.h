@@ -69,6 +69,9 @@ public:
 
     bool onBackKeyDown() override { return true; }
     void onEnter() override;
+    // Neither is passed on to the children.
+    void onEnterTransitionFinished() override {}
+    void onExitTransitionStarted() override {}
 
 protected:
     virtual void initModel() = 0;
@@ -85,7 +88,7 @@ protected:
 
     // Adds the panel that waits beyond the right edge, with the hidden grid in it.
     void addItemPanel();
-    SlidingPanel* getItemPanel() const { return itemPanel_; }
+    SlidingPanel* getItemPanel() const { return gridBackground_; }
     // The grid appears and goes at once, while its panel slides.
     void slideGridIn();
     void slideGridOut();
@@ -103,6 +106,6 @@ private:
     std::vector<std::string> savedBoneNames_;
     engine::Ref<engine::BoneModel> model_;
     engine::Ref<ToolPageControl> tray_;
-    engine::Ref<SlidingPanel> itemPanel_;
+    engine::Ref<SlidingPanel> gridBackground_;
     engine::Weak<Tool> currentTool_;
 };

@@ -2,6 +2,7 @@
 #include "Classes/component/helper/KRHelper.h"
 #include "Classes/depends/component/data/GameData.h"
 #include "Classes/depends/component/scribble/ScribbleArmatureNode.h"
+#include "Classes/depends/module/common/CloseUp.h"
 #include "Classes/depends/module/makeup/BoneSpotlight.h"
 #include "Classes/depends/module/makeup/MakeUpLayer.h"
 #include "engine/base/Log.h"
@@ -21,12 +22,7 @@ Bone* findPart(const BoneModel& model, const std::string& category, int part) {
 }  // namespace
 
 BoneModel* MakeUpLayer::loadModel(const std::string& path, const std::string& name) {
-    boneModelFiles().remove(path);
-    boneModelFiles().add(path);
-    model_ = engine::create<BoneModel>(name);
-    if (model_) {
-        KRHelper::setBonesBlendFuncAlpha(model_);
-    }
+    model_ = close_up::loadModel(path, name);
     return model_;
 }
 

@@ -54,10 +54,10 @@ ToolPageControl* SpaLayer::loadTools(const std::string& path, float height, floa
             self->pageChange(page);
         }
     };
-    tray_ = loadToolTray(path, height, marginBottom, model_, onPageChange,
-                         [this](Tool* tool) { toolAdded(tool); });
-    curPageIndex_ = tray_->getCurPageIndex();
-    return tray_;
+    toolPageControl_ = loadToolTray(path, height, marginBottom, model_, onPageChange,
+                                    [this](Tool* tool) { toolAdded(tool); });
+    curPageIndex_ = toolPageControl_->getCurPageIndex();
+    return toolPageControl_;
 }
 
 bool SpaLayer::isBoneShow(const std::string& bone) const {
@@ -124,10 +124,10 @@ void SpaLayer::toolBegin(Tool* tool) {
 
 void SpaLayer::pageChange(int page) {
     const int left = std::exchange(curPageIndex_, page);
-    if (left == page || !tray_) {
+    if (left == page || !toolPageControl_) {
         return;
     }
-    for (const Tool* tool : tray_->getTools(left)) {
+    for (const Tool* tool : toolPageControl_->getTools(left)) {
         if (OperateLogic* logic = tool->getLogic()) {
             logic->clearResults();
         }
@@ -139,9 +139,9 @@ bool SpaLayer::setUpAfter(bool baseSucceeded) {
         initModel();
         replaceModel();
         preHideModel();
-        logicEvents_ = {listen(kLogicDoneEvent, &SpaLayer::logicDone),
-                        listen(kLogicBeginEvent, &SpaLayer::logicBegin),
-                        listen(kLogicMoveEvent, &SpaLayer::logicMove)};
+        logicDoneListener_ = listen(kLogicDoneEvent, &SpaLayer::logicDone);
+        logicBeginListener_ = listen(kLogicBeginEvent, &SpaLayer::logicBegin);
+        logicMoveListener_ = listen(kLogicMoveEvent, &SpaLayer::logicMove);
     }
     return baseSucceeded;
 }

@@ -11,8 +11,6 @@
 #include "engine/animation/BoneModel.h"
 #include "engine/input/Listener.h"
 
-#include <array>
-
 class SpaLayer : public StudioLayer {
 public:
     bool initWithNoFile();
@@ -20,7 +18,7 @@ public:
     bool initWithCSBFile(const std::string& path);
 
     engine::BoneModel* getModel() const { return model_; }
-    ToolPageControl* getTray() const { return tray_; }
+    ToolPageControl* getTray() const { return toolPageControl_; }
     // Makes the tray, which the caller has to place and add.
     ToolPageControl* loadTools(const std::string& path, float height, float marginBottom);
 
@@ -72,9 +70,11 @@ private:
     engine::Node* findDisplay(const std::string& bone) const;
     void setBoneOpacity(const std::string& bone, int opacity);
 
-    std::array<engine::Subscription, 3> logicEvents_;
+    engine::Subscription logicDoneListener_;
+    engine::Subscription logicBeginListener_;
+    engine::Subscription logicMoveListener_;
     engine::Ref<engine::BoneModel> model_;
-    engine::Ref<ToolPageControl> tray_;
+    engine::Ref<ToolPageControl> toolPageControl_;
     // The page whose paint and foam are on the model.
     int curPageIndex_ = 1;
 };
