@@ -9,8 +9,9 @@ from sketchbook.body import SOLE_Y, STANDING, WAIST_Y, WAVING, Pose
 from sketchbook.face import SMALL_HEAD_LINE_WEIGHT, Lids, lids
 from sketchbook.figure import full_length, onto_neck
 from sketchbook.geometry import Point, oval, polygon, rounded_box
+from sketchbook.palette import WHITE
 from sketchbook.shading import ground_shadow
-from sketchbook.svg import clip, line_weight, place
+from sketchbook.svg import clip, line_weight, masked, path, place
 from sketchbook.wardrobe import dresses, shoes, socks
 from sketchbook.wardrobe.outfits import PARTY, Garment, Outfit
 
@@ -23,6 +24,11 @@ FOREARM = polygon((119, 220), (200, 220), (200, 366), (112, 342), (119, 300))
 ALL_BUT_FOREARM = polygon(
     (-300, 0), (119, 0), (119, 300), (112, 328), (200, 352), (300, 352), (300, 900), (-300, 900)
 )
+
+
+def _piece(figure: str, outline: str) -> str:
+    """Cut a piece from a figure; a clip would let the layers beneath show along the edge."""
+    return masked(figure, path(outline, WHITE))
 
 
 @dataclass(frozen=True)
@@ -52,7 +58,7 @@ class Player:
     def other_mouth(self) -> str:
         """Draw the patch that opens her mouth if it is shut, and shuts it if it is open."""
         other = replace(self.girl, laughing=not self.girl.laughing)
-        return clip(replace(self, girl=other).figure(), MOUTH)
+        return _piece(replace(self, girl=other).figure(), MOUTH)
 
 
 def _in(dress: Garment, footwear: Garment) -> Outfit:
@@ -114,7 +120,7 @@ def puppet(
         return place(place(layer, (-origin[0], -origin[1])), scale=size)
 
     name, figure, waves = player.name, player.figure(), player.pose is WAVING
-    body = clip(figure, ALL_BUT_FOREARM) if waves else figure
+    body = _piece(figure, ALL_BUT_FOREARM) if waves else figure
     sway = swing(1.2, seconds, times=round(seconds / 2.6), phase=at[0] / 300)
     first_blink = 1 + abs(at[0]) % 70 / 50
     blinks = (first_blink + turn * BLINK_EVERY for turn in range(int(seconds / BLINK_EVERY)))
@@ -136,6 +142,6 @@ def puppet(
     if waves:
         wave = Motion(rotation=swing(8, seconds, times=round(seconds * 1.2), about=3))
         elbow = (ELBOW[0] * size, (ELBOW[1] - SOLE_Y) * size)
-        forearm = from_point(clip(figure, FOREARM), ELBOW)
+        forearm = from_point(_piece(figure, FOREARM), ELBOW)
         cutouts.append(Cutout(f"{name}_forearm", forearm, at=elbow, on=name, motion=wave))
     return cutouts
