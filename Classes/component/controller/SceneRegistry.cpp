@@ -6,6 +6,7 @@
 #include "Classes/scene/HomeScene.h"
 #include "Classes/scene/MakeUpScene.h"
 #include "Classes/scene/MapScene.h"
+#include "Classes/scene/PhotoScene.h"
 #include "Classes/scene/SpaScene.h"
 
 std::vector<SceneEntry> registeredScenes() {
@@ -16,6 +17,7 @@ std::vector<SceneEntry> registeredScenes() {
         {MakeUp, "MakeUpScene", MakeUpScene::createScene},
         {Spa, "SpaScene", SpaScene::createScene},
         {DressUp, "DressUpScene", DressUpScene::createScene},
+        {Photo, "PhotoScene", PhotoScene::createScene},
         {GiftRoom, "GetGifts", GetGifts::createScene},
         {Cake, "DecorateCake", DecorateCake::createScene},
     };

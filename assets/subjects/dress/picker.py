@@ -1,4 +1,4 @@
-"""The layout that the dress-up area and the room share: categories left, their items right."""
+"""The layout that the dress-up area and the room share: categories, and their items right."""
 
 from collections.abc import Callable, Iterator, Mapping
 from functools import partial
@@ -24,9 +24,11 @@ MIDDLE_Y = 520
 TABLE_SIZE = (130, 650)
 ICON_CENTRE_X = 75  # In the table: the game sets its grid 25 in, and an icon is 100 wide.
 
-SHOWN = (0, 0)
+# Everything rests off screen, this far from where it is used.
+AT_REST = (0, 0)
 OFF_LEFT = (-130, 0)
 OFF_RIGHT = (160, 0)
+OFF_BOTTOM = (0, -130)
 
 
 def category_picture(emblem: Emblem, *, selected: bool) -> Picture:
@@ -48,6 +50,11 @@ def _rail_picture() -> Picture:
     return centred(pane, (COLUMN_WIDTH, 114))
 
 
+def _box(folder: str, name: str, at: tuple[float, float]) -> CheckBox:
+    """Make a category's button."""
+    return CheckBox(name, f"{folder}/btn_{name}_d.png", f"{folder}/btn_{name}_s.png", at=at)
+
+
 def _column(prefix: str, folder: str, names: list[str]) -> ScrollView:
     """Stack the categories' buttons. Too many run off the foot of the screen, and scroll."""
     height = len(names) * BUTTON_PITCH + 2 * COLUMN_PADDING
@@ -56,17 +63,12 @@ def _column(prefix: str, folder: str, names: list[str]) -> ScrollView:
         height += RAIL_BORDER  # The rail's rounded foot lies below the screen.
     first = height - COLUMN_PADDING - BUTTON_PITCH / 2
     boxes = [
-        CheckBox(
-            name,
-            f"{folder}/btn_{name}_d.png",
-            f"{folder}/btn_{name}_s.png",
-            at=(COLUMN_WIDTH / 2, first - row * BUTTON_PITCH),
-        )
+        _box(folder, name, (COLUMN_WIDTH / 2, first - row * BUTTON_PITCH))
         for row, name in enumerate(names)
     ]
     return ScrollView(
         f"{prefix}_ScrollView",
-        at=(COLUMN_WIDTH / 2, COLUMN_TOP if scrolls else MIDDLE_Y + height / 2),
+        at=(COLUMN_WIDTH / 2 + OFF_LEFT[0], COLUMN_TOP if scrolls else MIDDLE_Y + height / 2),
         anchor=(0.5, 1),
         size=(COLUMN_WIDTH, COLUMN_TOP + RAIL_BORDER if scrolls else height),
         inner_size=(COLUMN_WIDTH, height),
@@ -75,6 +77,27 @@ def _column(prefix: str, folder: str, names: list[str]) -> ScrollView:
         border=RAIL_BORDER,
         bounces=scrolls,
         children=boxes,
+    )
+
+
+def _row(prefix: str, folder: str, names: list[str]) -> ScrollView:
+    """Line a few buttons up below the screen, from where they rise to its foot."""
+    size = (len(names) * BUTTON_PITCH + 2 * COLUMN_PADDING, COLUMN_WIDTH)
+    first = COLUMN_PADDING + BUTTON_PITCH / 2
+    return ScrollView(
+        f"{prefix}_ScrollView",
+        at=(320, OFF_BOTTOM[1]),
+        anchor=(0.5, 0),
+        size=size,
+        inner_size=size,
+        pin=("centre", "bottom"),
+        picture=f"{folder}/rail.png",
+        border=RAIL_BORDER,
+        bounces=False,
+        children=[
+            _box(folder, name, (first + index * BUTTON_PITCH, COLUMN_WIDTH / 2))
+            for index, name in enumerate(names)
+        ],
     )
 
 
@@ -89,17 +112,18 @@ def _drawer(prefix: str, folder: str) -> Group:
         children=[Sprite("tray", f"{folder}/tray.png", at=(ICON_CENTRE_X, height / 2))],
     )
     away = Button("btn_table_back", f"{folder}/btn_table_back.png", at=(0, -height / 2 - 42))
-    return Group("drawer", at=(578, MIDDLE_Y), pin=RIGHT, children=[table, away])
+    return Group("drawer", at=(578 + OFF_RIGHT[0], MIDDLE_Y), pin=RIGHT, children=[table, away])
 
 
-def _animations(prefix: str) -> list[Animation]:
-    """Slide the column and the drawer in and out."""
+def _animations(prefix: str, away: tuple[float, float]) -> list[Animation]:
+    """Slide the categories, whose place off screen is `away`, and the drawer in and out."""
+    shown, opened = (-away[0], -away[1]), (-OFF_RIGHT[0], 0)
     slides = {
-        "default": (hold(OFF_LEFT), hold(OFF_RIGHT)),
-        f"{prefix}_main_in": (tween(OFF_LEFT, SHOWN, 0.4, "back_out"), hold(OFF_RIGHT)),
-        f"{prefix}_out": (tween(SHOWN, OFF_LEFT, 0.25, "in"), hold(OFF_RIGHT)),
-        f"{prefix}_click": (hold(SHOWN), tween(OFF_RIGHT, SHOWN, 0.35, "back_out")),
-        f"{prefix}_back_click": (hold(SHOWN), tween(SHOWN, OFF_RIGHT, 0.45, "back_in")),
+        "default": (hold(AT_REST), hold(AT_REST)),
+        f"{prefix}_main_in": (tween(AT_REST, shown, 0.4, "back_out"), hold(AT_REST)),
+        f"{prefix}_out": (tween(shown, AT_REST, 0.25, "in"), hold(AT_REST)),
+        f"{prefix}_click": (hold(shown), tween(AT_REST, opened, 0.35, "back_out")),
+        f"{prefix}_back_click": (hold(shown), tween(opened, AT_REST, 0.45, "back_in")),
     }
     return [
         Animation(
@@ -109,7 +133,9 @@ def _animations(prefix: str) -> list[Animation]:
     ]
 
 
-def picker(prefix: str, emblems: Mapping[str, Emblem]) -> Iterator[files.Output]:
+def picker(
+    prefix: str, emblems: Mapping[str, Emblem], *, in_a_row: bool = False
+) -> Iterator[files.Output]:
     """Give res/PREFIX.csb and its pictures, with a button for each category in order."""
     folder = f"ui/{prefix}"
     for name, emblem in emblems.items():
@@ -124,5 +150,6 @@ def picker(prefix: str, emblems: Mapping[str, Emblem]) -> Iterator[files.Output]
     yield files.Image(
         f"{folder}/btn_table_back.png", button_picture(button(glyphs.right, PEACH), diameter=72)
     )
-    nodes = (_column(prefix, folder, list(emblems)), _drawer(prefix, folder))
-    yield layout(f"res/{prefix}.csb", *nodes, animations=_animations(prefix))
+    arrange, away = (_row, OFF_BOTTOM) if in_a_row else (_column, OFF_LEFT)
+    nodes = (arrange(prefix, folder, list(emblems)), _drawer(prefix, folder))
+    yield layout(f"res/{prefix}.csb", *nodes, animations=_animations(prefix, away))

@@ -1,0 +1,1 @@
+"""The room where the party is held and photographed."""
