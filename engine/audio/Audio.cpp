@@ -52,7 +52,11 @@ void Audio::resumeMusic() {
 }
 
 bool Audio::isMusicPlaying() const {
-    return !musicPath_.empty() && !musicPaused_ && !suspended_ && !mixer_->hasMusicEnded();
+    return isMusicUnderWay(musicPath_) && !musicPaused_ && !suspended_;
+}
+
+bool Audio::isMusicUnderWay(const std::string& path) const {
+    return !path.empty() && path == musicPath_ && !mixer_->hasMusicEnded();
 }
 
 void Audio::applyMusicPause() {

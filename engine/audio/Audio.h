@@ -26,6 +26,8 @@ public:
     void resumeMusic();
     // False while it is paused, by the game or by being in the background.
     bool isMusicPlaying() const;
+    // Whether that track is playing or paused: started, and neither stopped nor at its end.
+    bool isMusicUnderWay(const std::string& path) const;
     // Empty once stopped.
     const std::string& getMusicPath() const { return musicPath_; }
 

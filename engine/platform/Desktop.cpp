@@ -11,6 +11,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <mutex>
 #include <thread>
 
 namespace engine {
@@ -24,6 +25,8 @@ constexpr float kLongestFrameSeconds = 0.1F;
 constexpr int kIdleMilliseconds = 100;
 
 std::atomic<bool> isCovered = false;
+std::mutex windowCenterMutex;
+std::optional<Vec2> windowCenter;
 
 class DesktopLoop {
 public:
@@ -51,6 +54,14 @@ private:
                 input_.handle(event, engine_.window().size());
             }
         }
+        publishWindowCenter();
+    }
+
+    void publishWindowCenter() {
+        const Window& window = engine_.window();
+        const Vec2 center = window.position() + window.size().center();
+        const std::scoped_lock lock(windowCenterMutex);
+        windowCenter = minimized_ ? std::nullopt : std::optional(center);
     }
 
     void noteWindowEvent(int kind) {
@@ -108,6 +119,11 @@ int runDesktop(Application& application, const EngineOptions& options) {
 
 void setCovered(bool covered) {
     isCovered = covered;
+}
+
+std::optional<Vec2> getWindowCenter() {
+    const std::scoped_lock lock(windowCenterMutex);
+    return windowCenter;
 }
 
 }  // namespace engine

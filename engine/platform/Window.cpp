@@ -144,6 +144,13 @@ Size Window::pixelSize() const {
     return {width, height};
 }
 
+Vec2 Window::position() const {
+    int x = 0;
+    int y = 0;
+    SDL_GetWindowPosition(window_, &x, &y);
+    return {static_cast<float>(x), static_cast<float>(y)};
+}
+
 void Window::present() {
     SDL_GL_SwapWindow(window_);
 }

@@ -13,7 +13,8 @@ namespace engine {
 class Window {
 public:
     // Null, with the reason in the log, on failure.
-    static std::unique_ptr<Window> open(const EngineOptions& options, const SurfaceRequest& surface);
+    static std::unique_ptr<Window> open(const EngineOptions& options,
+                                        const SurfaceRequest& surface);
 
     Window() = default;
     Window(const Window&) = delete;
@@ -23,6 +24,8 @@ public:
     // Mouse positions are in the window's units, which on a fine screen are not pixels.
     Size size() const;
     Size pixelSize() const;
+    // Of its top left corner, from the desktop's.
+    Vec2 position() const;
     void present();
 
 private:

@@ -33,6 +33,13 @@ def window(which):
     return xdotool("search", "--onlyvisible", *which)
 
 
+def middle(which):
+    """Of a window, on the display."""
+    words = xdotool("getwindowgeometry", "--shell", window(which)).split()
+    box = {name: int(value) for name, value in (word.split("=") for word in words)}
+    return (box["X"] + box["WIDTH"] // 2, box["Y"] + box["HEIGHT"] // 2)
+
+
 def click(which, point):
     xdotool("mousemove", "--window", window(which), *point, "click", 1)
 
@@ -101,6 +108,8 @@ class WindowTest(unittest.TestCase):
         self.assertIn("320x480", xdotool("getwindowgeometry", window(GAME_WINDOW)))
 
         self.until(lambda: window(DIALOG), press_escape)
+        xdotool("windowmove", window(GAME_WINDOW), 70, 20)
+        self.until(lambda: middle(DIALOG) == middle(GAME_WINDOW) == (230, 260))
         self.until(lambda: not window(DIALOG), lambda: click(DIALOG, CANCEL_BUTTON))
 
         self.until(lambda: self.logged("Ads [start]"), lambda: click(GAME_WINDOW, PLAY_BUTTON))

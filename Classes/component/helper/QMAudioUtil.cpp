@@ -18,7 +18,7 @@ constexpr int kLongestVoiceLineFrames = 240;
 void QMAudioUtil::playBackGroundMusic(const std::string& path, bool loop) {
     musicPath_ = path;
     // The engine is asked, because a path can be current without ever having been started.
-    if (!isMusicHeard() || audio().getMusicPath() == path) {
+    if (!isMusicHeard() || audio().isMusicUnderWay(path)) {
         return;
     }
     audio().stopMusic();

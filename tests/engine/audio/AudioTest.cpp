@@ -47,7 +47,8 @@ protected:
 
     bool hasSounded() const {
         std::ifstream file(recording, std::ios::binary);
-        return std::any_of(std::istreambuf_iterator<char>(file), {}, [](char byte) { return byte != 0; });
+        return std::any_of(std::istreambuf_iterator<char>(file), {},
+                           [](char byte) { return byte != 0; });
     }
 
     const std::string recording = folder() + "heard.raw";
@@ -100,6 +101,7 @@ TEST_F(AudioTest, MusicReachesTheDeviceAndEnds) {
     openDriver("disk");
     audio().playMusic("beep.wav", false);
     EXPECT_TRUE(eventually([&] { return hasSounded() && !audio().isMusicPlaying(); }));
+    EXPECT_FALSE(audio().isMusicUnderWay("beep.wav"));
 }
 
 TEST_F(AudioTest, AnUndecodableSoundIsSilentAndLogged) {

@@ -20,6 +20,9 @@ public final class NativeGame {
     /** While a dialog covers the game, it waits in the background. Any thread may tell. */
     public static native void setCovered(boolean covered);
 
+    /** The x and y of the game's middle on the desktop; null while minimised. Any thread may ask. */
+    public static native int[] windowCentre();
+
     /** Whether a second finger reaches the game. For the game's main thread. */
     public static native void setMultipleTouchEnabled(boolean enabled);
 }

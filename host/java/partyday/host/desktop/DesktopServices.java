@@ -107,7 +107,7 @@ final class DesktopServices implements HostServices {
 
     @Override
     public void share(String photoPath, IntConsumer result) {
-        String message = "Your photo is ready to share. It is saved here:\n" + photoPath;
+        String message = "Your photo is ready to share.\nIt is saved here:\n\n" + photoPath;
         dialogs.ask(message, "Done", "Cancel", done -> result.accept(done ? 1 : 0));
     }
 

@@ -1,5 +1,6 @@
 package partyday.host.desktop;
 
+import java.util.concurrent.CompletableFuture;
 import java.util.concurrent.Executor;
 import java.util.concurrent.atomic.AtomicInteger;
 import java.util.function.Consumer;
@@ -33,15 +34,16 @@ final class Dialogs {
         show(() -> MessageDialog.ask(message, yes, no), false, answer);
     }
 
-    /** {@code dialog} blocks until it is closed; {@code fallback} stands in if it cannot open. */
-    <T> void show(Supplier<T> dialog, T fallback, Consumer<T> answer) {
+    /** {@code dialog} opens one and promises its answer; {@code fallback} stands in if it cannot. */
+    <T> void show(Supplier<CompletableFuture<T>> dialog, T fallback, Consumer<T> answer) {
         waiting.incrementAndGet();
         hostThread.execute(
                 () -> {
                     NativeGame.setCovered(true);
                     T result = SwingThread.call(dialog, fallback);
-                    NativeGame.setCovered(waiting.decrementAndGet() > 0);
+                    // In this order, so that a game that is told to quit does not wake up first.
                     answer.accept(result);
+                    NativeGame.setCovered(waiting.decrementAndGet() > 0);
                 });
     }
 }

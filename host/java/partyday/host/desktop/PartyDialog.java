@@ -5,6 +5,9 @@ import java.awt.Color;
 import java.awt.FlowLayout;
 import java.awt.Font;
 import java.awt.event.KeyEvent;
+import java.awt.event.WindowAdapter;
+import java.awt.event.WindowEvent;
+import java.util.concurrent.CompletableFuture;
 import javax.swing.BorderFactory;
 import javax.swing.JButton;
 import javax.swing.JComponent;
@@ -12,47 +15,47 @@ import javax.swing.JDialog;
 import javax.swing.JPanel;
 import javax.swing.JTextArea;
 import javax.swing.KeyStroke;
-import javax.swing.WindowConstants;
 
-/** A dialog in the game's colours, with large type and buttons that a child can hit. */
+/**
+ * A card over the game, in its colours, with large type and buttons that a child can hit.
+ *
+ * <p>The game stands still until it is answered, so it must never get lost: it has no frame by
+ * which to minimise it or drag it away.
+ */
 final class PartyDialog<T> {
-    static final Color INK = new Color(0x6b2d5c);
-    static final Color PINK = new Color(0xd6337f);
+    static final Color PINK = new Color(0xe84f97);
     static final Font TYPE = new Font(Font.DIALOG, Font.BOLD, 18);
 
+    private static final Color INK = new Color(0x6b2d7a);
     private static final Color PAPER = new Color(0xfff3f8);
-    private static final int TEXT_WIDTH = 380;
+    private static final int TEXT_WIDTH = 360;
+    private static final int RIM = 6;
     private static final int GAP = 18;
 
-    private final JDialog window = new JDialog((JDialog) null, "Party Day message", true);
+    private final JDialog window = new JDialog((JDialog) null, "Party Day message");
     private final JPanel page = new JPanel(new BorderLayout(GAP, GAP));
     private final JPanel buttons = new JPanel(new FlowLayout(FlowLayout.CENTER, GAP, 0));
-    private T answer;
+    private final Escort escort = new Escort(window);
+    private final CompletableFuture<T> answer = new CompletableFuture<>();
 
-    /** {@code dismissed} is the answer when the dialog is closed by its frame or by Escape. */
+    /** {@code dismissed} is the answer when it is closed by Escape or by the desktop. */
     PartyDialog(String message, T dismissed) {
-        answer = dismissed;
         page.setBackground(PAPER);
-        page.setBorder(BorderFactory.createEmptyBorder(GAP, GAP, GAP, GAP));
+        page.setBorder(
+                BorderFactory.createCompoundBorder(
+                        BorderFactory.createLineBorder(PINK, RIM),
+                        BorderFactory.createEmptyBorder(GAP, GAP, GAP, GAP)));
         page.add(wrappedText(message), BorderLayout.NORTH);
         buttons.setOpaque(false);
         page.add(buttons, BorderLayout.SOUTH);
-        page.registerKeyboardAction(
-                event -> close(dismissed),
-                KeyStroke.getKeyStroke(KeyEvent.VK_ESCAPE, 0, true),
-                JComponent.WHEN_IN_FOCUSED_WINDOW);
         window.setContentPane(page);
-        window.setDefaultCloseOperation(WindowConstants.DISPOSE_ON_CLOSE);
-        window.setResizable(false);
+        window.setUndecorated(true);
         window.setAlwaysOnTop(true);
+        onDismissal(() -> close(dismissed));
     }
 
-    void addButton(String caption, T result) {
-        JButton button = new JButton(caption);
-        button.setFont(TYPE);
-        button.setForeground(Color.WHITE);
-        button.setBackground(PINK);
-        button.setBorder(BorderFactory.createEmptyBorder(GAP, 2 * GAP, GAP, 2 * GAP));
+    void addButton(String caption, PartyButton.Kind kind, T result) {
+        JButton button = new PartyButton(caption, kind);
         button.addActionListener(event -> close(result));
         buttons.add(button);
     }
@@ -61,17 +64,37 @@ final class PartyDialog<T> {
         page.add(centre, BorderLayout.CENTER);
     }
 
-    /** Returns when the dialog has been closed. */
-    T open() {
+    /** False while the game is minimised. */
+    boolean isShowing() {
+        return window.isVisible();
+    }
+
+    /** The answer comes when the dialog has been closed. */
+    CompletableFuture<T> open() {
         window.pack();
-        window.setLocationRelativeTo(null);
-        window.setVisible(true);
+        escort.start();
         return answer;
     }
 
     void close(T result) {
-        answer = result;
+        escort.stop();
         window.dispose();
+        answer.complete(result);
+    }
+
+    private void onDismissal(Runnable dismiss) {
+        // On release, or the game would get that half of the key and take it for its back key.
+        page.registerKeyboardAction(
+                event -> dismiss.run(),
+                KeyStroke.getKeyStroke(KeyEvent.VK_ESCAPE, 0, true),
+                JComponent.WHEN_IN_FOCUSED_WINDOW);
+        window.addWindowListener(
+                new WindowAdapter() {
+                    @Override
+                    public void windowClosing(WindowEvent event) {
+                        dismiss.run();
+                    }
+                });
     }
 
     private static JTextArea wrappedText(String message) {
@@ -83,6 +106,9 @@ final class PartyDialog<T> {
         text.setFocusable(false);
         text.setLineWrap(true);
         text.setWrapStyleWord(true);
+        // A text of one line is centred, like the buttons below it.
+        int spare = TEXT_WIDTH - text.getFontMetrics(TYPE).stringWidth(message);
+        text.setBorder(BorderFactory.createEmptyBorder(0, Math.max(0, spare / 2), 0, 0));
         // Wrapped text knows its height only once it has a width.
         text.setSize(TEXT_WIDTH, Short.MAX_VALUE);
         return text;

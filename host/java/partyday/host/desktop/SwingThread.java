@@ -10,10 +10,10 @@ import java.util.function.Supplier;
 final class SwingThread {
     private SwingThread() {}
 
-    /** Waits for the answer. Where Swing cannot run, the game goes on with the fallback. */
-    static <T> T call(Supplier<T> work, T fallback) {
+    /** Waits for the work, then for its answer. Where Swing cannot run, the fallback stands in. */
+    static <T> T call(Supplier<CompletableFuture<T>> work, T fallback) {
         try {
-            return CompletableFuture.supplyAsync(work, EventQueue::invokeLater).join();
+            return CompletableFuture.supplyAsync(work, EventQueue::invokeLater).join().join();
         } catch (CompletionException | AWTError | LinkageError error) {
             System.err.println("partyday: cannot show a dialog: " + error);
             return fallback;

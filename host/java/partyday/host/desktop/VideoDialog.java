@@ -1,5 +1,6 @@
 package partyday.host.desktop;
 
+import java.util.concurrent.CompletableFuture;
 import javax.swing.JLabel;
 import javax.swing.SwingConstants;
 import javax.swing.Timer;
@@ -20,19 +21,20 @@ final class VideoDialog {
         digit.setFont(PartyDialog.TYPE.deriveFont(DIGIT_SIZE));
         digit.setForeground(PartyDialog.PINK);
         dialog.setCentre(digit);
-        dialog.addButton("Skip", VideoEnd.SKIPPED);
+        dialog.addButton("Skip, no prize", PartyButton.Kind.NO, VideoEnd.SKIPPED);
     }
 
-    static VideoEnd play() {
+    static CompletableFuture<VideoEnd> play() {
         VideoDialog video = new VideoDialog();
         Timer clock = new Timer(1000, event -> video.countDown());
         clock.start();
-        VideoEnd end = video.dialog.open();
-        clock.stop();
-        return end;
+        return video.dialog.open().whenComplete((end, error) -> clock.stop());
     }
 
     private void countDown() {
+        if (!dialog.isShowing()) {
+            return;
+        }
         digit.setText(String.valueOf(--secondsLeft));
         if (secondsLeft == 0) {
             dialog.close(VideoEnd.WATCHED);
