@@ -1,6 +1,8 @@
 package partyday.host.desktop;
 
 import com.zolvex.library.velt.ads.ZVAdsManager;
+import java.awt.GraphicsEnvironment;
+import java.awt.Toolkit;
 import java.io.File;
 import java.io.IOException;
 import java.nio.file.Files;
@@ -45,11 +47,39 @@ public final class Main {
         }
     }
 
+    /**
+     * Opens Swing's connection to the display while the rest starts up. It must be open before the
+     * game's window: the X library has one error handler for the whole process, and the game's
+     * window system, when it closes, puts back the handler that it found when it opened. Found
+     * before Swing's, that is the library's default one, which ends the process with status 1 at
+     * the first stale window that a dialog leaves behind.
+     */
+    private static Thread startWindowing() {
+        Thread windowing = new Thread(Main::openToolkit, "windowing");
+        windowing.start();
+        return windowing;
+    }
+
+    private static void openToolkit() {
+        if (!GraphicsEnvironment.isHeadless()) {
+            Toolkit.getDefaultToolkit();
+        }
+    }
+
+    private static void finish(Thread windowing) {
+        try {
+            windowing.join();
+        } catch (InterruptedException error) {
+            Thread.currentThread().interrupt();
+        }
+    }
+
     private static int play(Options options) throws IOException {
         File assets = new File(System.getProperty("partyday.assets"));
         if (!assets.isDirectory()) {
             throw new IOException("no assets in " + assets + "; ./run.sh builds them");
         }
+        Thread windowing = startWindowing();
         UserFolders folders = new UserFolders(options.home());
         Files.createDirectories(folders.settings());
         HostServices host =
@@ -62,6 +92,7 @@ public final class Main {
         NativeGame.load(System.getProperty("partyday.library"));
         NativeGame.setVerbose(options.verbose());
         Services.register(Services.create(host, new ZVAdsManager(host)));
+        finish(windowing);
         return NativeGame.run(
                 assets.getPath(), folders.settings().toString(), options.width(), options.height());
     }
