@@ -3,6 +3,7 @@
 #include "Classes/depends/component/data/GameData.h"
 #include "Classes/ui/CoinLayer.h"
 #include "Classes/ui/NoBannerNode.h"
+#include "Classes/ui/PopDialog.h"
 #include "Classes/ui/UIButtonLayer.h"
 #include "engine/base/Clock.h"
 #include "tests/support/GameFixture.h"
@@ -40,6 +41,13 @@ TEST_F(ScreenTest, OnlyScreensThatNeedTheirLayoutFailWithoutIt) {
     EXPECT_EQ(bare->findView("anything"), nullptr);
     EXPECT_EQ(CoinLayer::create("missing.csb"), nullptr);
     EXPECT_EQ(UIButtonLayer::create("missing.csb", true), nullptr);
+
+    // A dialog that could not be built must not keep the next one from opening.
+    PopDialog::showInNode(scene(), "exit", {}, nullptr, {}, "missing.csb");
+    EXPECT_EQ(find("PopDialog"), nullptr);
+    PopDialog::showInNode(scene(), "exit", {}, nullptr, {});
+    EXPECT_NE(find("PopDialog"), nullptr);
+    PopDialog::clearDialog();
 }
 
 TEST_F(ScreenTest, AWidgetsSoundPlaysOnReleaseUnlessEffectsAreOff) {
