@@ -34,10 +34,15 @@ def window(which):
 
 
 def middle(which):
-    """Of a window, on the display."""
-    words = xdotool("getwindowgeometry", "--shell", window(which)).split()
-    box = {name: int(value) for name, value in (word.split("=") for word in words)}
-    return (box["X"] + box["WIDTH"] // 2, box["Y"] + box["HEIGHT"] // 2)
+    """Of a window, on the display; None while it is not there, or is changing."""
+    found = window(which).split()
+    if len(found) != 1:
+        return None
+    words = xdotool("getwindowgeometry", "--shell", found[0]).split()
+    box = dict(word.split("=", 1) for word in words if "=" in word)
+    if not {"X", "Y", "WIDTH", "HEIGHT"} <= box.keys():
+        return None
+    return (int(box["X"]) + int(box["WIDTH"]) // 2, int(box["Y"]) + int(box["HEIGHT"]) // 2)
 
 
 def click(which, point):
