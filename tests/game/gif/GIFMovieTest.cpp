@@ -46,12 +46,27 @@ TEST_F(GIFMovieTest, CompositesEachFramePixelForPixel) {
         {"a transparent first frame", {3, 1, {{.rows = {"rgr"}, .transparent = 'g'}}}, {{"r.r"}}},
         {"transparency", {3, 1, {red, {.rows = {"gbg"}, .transparent = 'g'}}}, {{"rrr"}, {"rbr"}}},
         {"left in place", {3, 1, {red, {.rows = {"g"}}, blueRight}}, {{"rrr"}, {"grr"}, {"grb"}}},
+        {"left in place without a disposal, or with an unknown one",
+         {3,
+          1,
+          {red,
+           {.rows = {"g"}, .disposal = 0},
+           {.rows = {"b"}, .left = 1, .disposal = 5},
+           {.rows = {"w"}, .left = 2}}},
+         {{"rrr"}, {"grr"}, {"gbr"}, {"gbw"}}},
         {"to the background",
          {3, 1, {red, {.rows = {"g"}, .disposal = 2}, blueRight}},
          {{"rrr"}, {"grr"}, {"wrb"}}},
         {"to the previous",
          {3, 1, {red, {.rows = {"gg"}, .disposal = 3}, {.rows = {"b"}, .disposal = 3}, blueRight}},
          {{"rrr"}, {"ggr"}, {"brr"}, {"rrb"}}},
+        // Cleared even though the next frame covers it, because that one lets it show through.
+        {"to the background beneath a transparent frame",
+         {3, 1, {red, {.rows = {"g"}, .disposal = 2}, {.rows = {"bb"}, .transparent = 'b'}}},
+         {{"rrr"}, {"grr"}, {"wrr"}}},
+        {"to the previous beneath a transparent frame",
+         {3, 1, {red, {.rows = {"g"}, .disposal = 3}, {.rows = {"bb"}, .transparent = 'b'}}},
+         {{"rrr"}, {"grr"}, {"rrr"}}},
         {"interlacing", {1, 9, {{.rows = tall, .interlaced = true}}}, {tall}},
         {"a local map",
          {3, 1, {{.rows = {"rgb"}, .localMap = "wbgr"}, blueRight}},
@@ -65,6 +80,10 @@ TEST_F(GIFMovieTest, CompositesEachFramePixelForPixel) {
            {.rows = {"gg"}, .top = 2, .disposal = 2},
            {.rows = {"b"}}}},
          {{"ww", "wr"}, {"ww", "ww"}, {"ww", "ww"}, {"bw", "ww"}}},
+        // Last, now that the movies before have set it to their background.
+        {"a transparent first frame, later",
+         {3, 1, {{.rows = {"rgr"}, .transparent = 'g'}}},
+         {{"rwr"}}},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
