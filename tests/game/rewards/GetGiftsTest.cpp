@@ -25,16 +25,27 @@ protected:
 };
 
 TEST_F(GetGiftsTest, OneTapOnOverlappingBoxesOpensOnePopUp) {
-    // Both paid for, the free one and a notice, and two notices.
-    for (const auto& [balance, upper] :
-         {std::pair(100, "box_3"), std::pair(0, "box_3"), std::pair(0, "box_2")}) {
+    struct Case {
+        int balance;
+        const char* upper;
+        bool hasVideo;
+        long popUps;
+    };
+    // Both paid for, the free one and a notice, and two notices. A video sign whose video has gone
+    // takes the tap to show its price, and the box beneath stays shut too.
+    for (const auto& [balance, upper, hasVideo, popUps] :
+         {Case{100, "box_3", true, 1}, Case{0, "box_3", true, 1}, Case{0, "box_2", true, 1},
+          Case{200, "box_7", false, 0}}) {
         IRCManager::getInstance()->addVGC(balance - coins());
         showRoom();
+        host.tell("video", hasVideo ? "reward" : "none");
         find(upper)->setPosition(find("box_1")->getPosition());
         tapOn(upper);
         run(2);
-        EXPECT_EQ(countPopUps(), 1) << balance << upper;
+        EXPECT_EQ(countPopUps(), popUps) << balance << upper;
+        host.tell("video", "reward");
     }
+    EXPECT_TRUE(isShown("price_7"));
 }
 
 TEST_F(GetGiftsTest, AVideoThatHasEndedLeavesNoBoxWaitingForALaterReward) {
