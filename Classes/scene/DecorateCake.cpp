@@ -122,6 +122,9 @@ void DecorateCake::previewChanged(bool isShown) {
         stopPulse();
         // No touch reaches it in the preview, so it would stay and be in the photo.
         removePromptDeco();
+    } else {
+        // The preview is opened from the last page, whose done button goes on pulsing.
+        showPageButton(getTray()->getCurPageIndex() == getTray()->getPageCount());
     }
     getTray()->runAction(act::moveBy(kTrayDropSeconds, isShown ? kTrayDrop : -kTrayDrop));
 }

@@ -205,6 +205,8 @@ void MakeUpScene::previewChanged(bool isShown) {
         ToolManager::getInstance()->clearSavedTool();
     } else {
         placeRemoverTable(getPage());
+        // The preview is opened from the last page, whose done button goes on pulsing.
+        showPageButton(getPage() == getTray()->getPageCount());
     }
     getTray()->getParent()->runAction(
         act::moveBy(kTableSeconds, isShown ? kTableDrop : -kTableDrop));

@@ -55,7 +55,16 @@ TEST_F(DecorateCakeTest, TheDoneButtonPulsesOnlyOnItsPage) {
     turnTo(3);
     const Node* button = find("btn_done");
     ASSERT_NE(button, nullptr);
-    EXPECT_TRUE(runUntil([&] { return button->getScale() > 1.15F; }, 2));
+    const auto pulses = [this, button] {
+        return runUntil([button] { return button->getScale() > 1.15F; }, 2);
+    };
+    EXPECT_TRUE(pulses());
+
+    tapOn("btn_done");
+    run(2);
+    tapOn("btn_pre");
+    run(2);
+    EXPECT_TRUE(pulses()) << "after the preview";
 
     turnTo(2);
     EXPECT_EQ(button->getName(), "btn_next_operation");

@@ -51,9 +51,18 @@ TEST_F(MakeUpSceneTest, SlidesThatOverlapEndInTheirProperPlace) {
 }
 
 TEST_F(MakeUpSceneTest, TheDoneButtonPulsesOnTheLastPageOnly) {
+    const auto pulses = [this] {
+        return runUntil([this] { return find("btn_done")->getScale() > 1.1F; }, 2);
+    };
     enter();
     turnTo(MakeUpScene::kJewellery);
-    EXPECT_GT(find("btn_done")->getScale(), 1.1F);
+    EXPECT_TRUE(pulses());
+
+    tapOn("btn_done");
+    run(2);
+    tapOn("btn_pre");
+    run(2);
+    EXPECT_TRUE(pulses()) << "after the preview";
 
     turnTo(MakeUpScene::kHair);
     EXPECT_EQ(find("btn_done"), nullptr);
