@@ -10,12 +10,12 @@ namespace {
 constexpr const char* kHeader =
     "tag,defaultImg,selectImg,useImg,page,defaultEffect,beforeEffect,usingEffect,afterEffect,"
     "clickEffect,logic,particle,boneName,soundLoop,soundClick,dragPoint,responsePoint,actionPoint,"
-    "targetPath,brushPath,coin,sort,,unread\r\n";
+    "targetPath,brushPath,coin,sort,coin,,unread\r\n";
 
 std::string row(const std::string& tag, int page, const std::string& picture = "tool.png") {
     return fmt::format(
         "{},{},,tool.png,{},none,none,none,none,none,Logic_1,,face,,,\"{{0.25, 0.5}}\",,,look.png,"
-        "brush.png,gold,lock,,secret\r\n",
+        "brush.png,gold,lock,silver,,secret\r\n",
         tag, picture, page);
 }
 
@@ -64,6 +64,7 @@ TEST_F(ToolTrayTest, ATableBecomesPagesOfEvenlySpacedTools) {
     EXPECT_NE(dynamic_cast<Logic_1*>(tool->getLogic()), nullptr);
     EXPECT_EQ(tool->getLogic()->getData()->targetPath, "look.png");
     EXPECT_EQ(tool->getConfigData("sort"), "lock");
+    EXPECT_EQ(tool->getConfigData("coin"), "gold");
     EXPECT_FALSE(tool->isContainConfigData("unread") || tool->isContainConfigData("tag"));
 }
 

@@ -48,9 +48,11 @@ public:
 private:
     std::string cell(std::string_view column) const { return table_.getDatas(row_, column); }
 
+    // Looked up by name, so that of two columns with one name the first counts.
     void copyExtraColumns(Tool& tool) const {
         for (unsigned column = kFixedColumns; *table_.getData(0, column) != '\0'; ++column) {
-            tool.insertConfigData(table_.getData(0, column), table_.getData(row_, column));
+            const std::string name = table_.getData(0, column);
+            tool.insertConfigData(name, cell(name));
         }
     }
 
