@@ -87,9 +87,11 @@ class WindowTest(unittest.TestCase):
             self.game.kill()
             self.game.wait()
 
-    def start(self, *options):
+    def start(self, *options, environment=None):
         """Starts the game from a folder that is not its own, with that as the user's data."""
-        environment = {**os.environ, "XDG_DATA_HOME": str(self.folder), "SDL_AUDIODRIVER": "dummy"}
+        if environment is None:
+            environment = {**os.environ, "XDG_DATA_HOME": str(self.folder)}
+        environment = {**environment, "SDL_AUDIODRIVER": "dummy"}
         with self.log.open("w") as log:
             self.game = subprocess.Popen(
                 [LAUNCHER, "--verbose", *options], cwd=self.folder, env=environment, stderr=log
@@ -119,6 +121,9 @@ class WindowTest(unittest.TestCase):
 
         self.until(lambda: self.logged("Ads [start]"), lambda: click(GAME_WINDOW, PLAY_BUTTON))
         self.until(lambda: self.logged("[Entered, Map"), lambda: click(GAME_WINDOW, SKIP_BUTTON))
+        for switch in ["ads_edition is on", "incentive_ad_2 is on", "rating is off"]:
+            self.until(lambda: self.logged(switch))
+        self.assertTrue(self.logged("MutualPush is off"))
         self.until(lambda: self.logged("[Entered, Home") == 2, press_escape)
 
         self.until(lambda: window(DIALOG), press_escape)
@@ -144,3 +149,24 @@ class WindowTest(unittest.TestCase):
         self.assertEqual(self.logged("[Remain-Home"), 1)
         self.assertTrue(list(home.glob("settings.json.*")))
         self.assertFalse((self.folder / "party-day").exists())
+
+    def test_the_users_own_folders_and_switches_are_followed(self):
+        user = self.folder / "user"
+        (user / ".config").mkdir(parents=True)
+        (user / ".config/user-dirs.dirs").write_text('XDG_PICTURES_DIR="$HOME/Bilder"\n')
+        settings = user / ".local/share/party-day"
+        settings.mkdir(parents=True)
+        (settings / "host.properties").write_text("MutualPush = on\nincentive_ad_2=off\n")
+        environment = {
+            name: value
+            for name, value in os.environ.items()
+            if name not in ("XDG_DATA_HOME", "XDG_CONFIG_HOME")
+        }
+        self.start("--size", "320x480", environment={**environment, "HOME": str(user)})
+        self.until(lambda: self.logged("[Entered, Home"))
+        photos = user / "Bilder" / "Party Day"
+        self.assertEqual(self.logged(f"settings in {settings}, photos in {photos}"), 1)
+        self.assertTrue(self.logged("MutualPush is on"))
+
+        self.game.terminate()
+        self.assertEqual(self.game.wait(PATIENCE_SECONDS), 0)

@@ -33,18 +33,29 @@ final class DesktopServices implements HostServices {
         this.assets = assets;
         this.switches = switches;
         this.verbose = verbose;
+        note("settings in " + folders.settings() + ", photos in " + folders.photos());
     }
 
     @Override
     public void called(String method, Object... arguments) {
+        note(method + " " + Arrays.toString(arguments));
+    }
+
+    private void note(String line) {
         if (verbose) {
-            System.err.println("host: " + method + " " + Arrays.toString(arguments));
+            System.err.println("host: " + line);
         }
+    }
+
+    /** Tells the verbose log what a switch answered. */
+    private boolean answer(String key, boolean on) {
+        note(key + " is " + (on ? "on" : "off"));
+        return on;
     }
 
     @Override
     public boolean isAdsEdition() {
-        return switches.isOn(Switches.ADS_EDITION);
+        return answer(Switches.ADS_EDITION, switches.isOn(Switches.ADS_EDITION));
     }
 
     @Override
@@ -129,12 +140,12 @@ final class DesktopServices implements HostServices {
 
     @Override
     public boolean isSwitchOn(String key) {
-        return switches.isOn(key);
+        return answer(key, switches.isOn(key));
     }
 
     @Override
     public boolean offersRating() {
-        return switches.isOn(Switches.RATING);
+        return answer(Switches.RATING, switches.isOn(Switches.RATING));
     }
 
     private static Consumer<Boolean> onYes(Runnable action) {
