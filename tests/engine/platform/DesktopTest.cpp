@@ -11,6 +11,7 @@
 #include <SDL2/SDL.h>
 
 #include <chrono>
+#include <set>
 #include <thread>
 
 using namespace engine;
@@ -99,6 +100,16 @@ protected:
         send(event);
     }
 
+    // At shares of the window's width and height.
+    void finger(SDL_EventType type, SDL_FingerID id, float across, float down) {
+        SDL_Event event{};
+        event.type = type;
+        event.tfinger.fingerId = id;
+        event.tfinger.x = across;
+        event.tfinger.y = down;
+        send(event);
+    }
+
     void keyUp(SDL_Keycode code) {
         SDL_Event event{};
         event.type = SDL_KEYUP;
@@ -121,12 +132,16 @@ TEST_F(PlatformTest, TheMouseIsAFingerAndWithCtrlASecondOne) {
     const auto noting = [&](const char* phase) {
         return [&heard, phase](Touch& touch) {
             const Vec2 at = touch.getLocation();
-            heard.push_back(fmt::format("{} {} {:.0f},{:.0f}", touch.getFinger(), phase, at.x, at.y));
+            heard.push_back(
+                fmt::format("{} {} {:.0f},{:.0f}", touch.getFinger(), phase, at.x, at.y));
             return true;
         };
     };
-    input().addTouchListener(scene(), {.began = noting("down"), .moved = noting("move"), .ended = noting("up")});
-    input().addKeyListener(scene(), {.released = [&](Key key) { heard.emplace_back(key == Key::Back ? "back" : "other"); }});
+    input().addTouchListener(
+        scene(), {.began = noting("down"), .moved = noting("move"), .ended = noting("up")});
+    input().addKeyListener(scene(), {.released = [&](Key key) {
+                               heard.emplace_back(key == Key::Back ? "back" : "other");
+                           }});
 
     mouse(SDL_MOUSEMOTION, 5, 5);
     mouse(SDL_MOUSEBUTTONDOWN, 10, 30);
@@ -140,6 +155,41 @@ TEST_F(PlatformTest, TheMouseIsAFingerAndWithCtrlASecondOne) {
     keyUp(SDLK_ESCAPE);
     EXPECT_EQ(heard, (std::vector<std::string>{"0 down 20,900", "1 down 200,0", "1 move 220,0",
                                                "1 up 220,0", "0 up 20,900", "back"}));
+}
+
+TEST_F(PlatformTest, EachFingerOnATouchScreenIsOneOfItsOwnBesideTheMouse) {
+    std::vector<std::pair<int, std::string>> heard;
+    const auto noting = [&](const char* phase) {
+        return [&heard, phase](Touch& touch) {
+            const Vec2 at = touch.getLocation();
+            heard.emplace_back(touch.getFinger(),
+                               fmt::format("{} {:.0f},{:.0f}", phase, at.x, at.y));
+            return true;
+        };
+    };
+    input().addTouchListener(
+        scene(), {.began = noting("down"), .moved = noting("move"), .ended = noting("up")});
+
+    finger(SDL_FINGERDOWN, 0, 0.5F, 0.25F);
+    mouse(SDL_MOUSEBUTTONDOWN, 10, 30);
+    finger(SDL_FINGERDOWN, 1, 0.25F, 0.75F);
+    finger(SDL_FINGERMOTION, 0, 0.75F, 0.25F);
+    finger(SDL_FINGERUP, 0, 0.75F, 0.25F);
+    mouse(SDL_MOUSEBUTTONUP, 10, 30);
+    finger(SDL_FINGERUP, 1, 0.25F, 0.75F);
+
+    ASSERT_EQ(heard.size(), 7U);
+    const int first = heard[0].first;
+    const int second = heard[2].first;
+    const int mouseFinger = heard[1].first;
+    EXPECT_EQ(std::set({first, second, mouseFinger}).size(), 3U);
+    EXPECT_EQ(heard, (std::vector<std::pair<int, std::string>>{{first, "down 320,720"},
+                                                               {mouseFinger, "down 20,900"},
+                                                               {second, "down 160,240"},
+                                                               {first, "move 480,720"},
+                                                               {first, "up 480,720"},
+                                                               {mouseFinger, "up 20,900"},
+                                                               {second, "up 160,240"}}));
 }
 
 TEST_F(PlatformTest, InTheBackgroundOnlyTheWallClockMoves) {
