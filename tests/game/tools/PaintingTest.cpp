@@ -157,6 +157,28 @@ TEST_F(PaintingTest, AScaledBrushIsSmallerAndAMissingOneChangesNothing) {
     EXPECT_EQ(countLogged("brush is null"), 1);
 }
 
+TEST_F(PaintingTest, WithoutABrushOrATargetNothingIsPainted) {
+    const std::function<void(ScribbleNode&)> setUps[] = {
+        [](ScribbleNode& canvas) { canvas.useTarget("look.png"); },
+        [](ScribbleNode& canvas) { canvas.useBrush("brush.png", Scribble::BrushType::Replace); },
+        [](ScribbleNode& canvas) {
+            canvas.useBrush("brush.png", Scribble::BrushType::Replace);
+            canvas.useTarget("look.png");
+            canvas.useTarget("missing.png");
+        },
+    };
+    for (const auto& setUp : setUps) {
+        auto* canvas = add<ScribbleNode>(Size(100, 100));
+        canvas->setPosition(kFace);
+        setUp(*canvas);
+        canvas->paint(kTop);
+        canvas->paint(kBottom, kBottom + Vec2(30, 0));
+        EXPECT_EQ(pixelAt(kTop), kBlack);
+        EXPECT_EQ(pixelAt(kBottom + Vec2(10, 0)), kBlack);
+        canvas->removeFromParent();
+    }
+}
+
 TEST_F(PaintingTest, AShapeKeepsThePaintInside) {
     Image shape(100, 100);
     std::ranges::fill(shape.pixels().first(5000), kWhite);
