@@ -45,6 +45,19 @@ protected:
     }
 };
 
+TEST(RuntimeFactoryTest, ANameGivesANewObjectOfTheFirstClassRegisteredUnderIt) {
+    RuntimeFactory* factory = RuntimeFactory::getInstance();
+    const Ref<Object> first = factory->getRuntimeByName("Logic_7");
+    ASSERT_NE(dynamic_cast<OperateLogic*>(first.get()), nullptr);
+    EXPECT_NE(factory->getRuntimeByName("Logic_7"), first);
+
+    factory->registRuntime("Logic_7", createRuntime<Effect>);
+    EXPECT_NE(dynamic_cast<OperateLogic*>(factory->getRuntimeByName("Logic_7")), nullptr);
+    for (const char* unknown : {"none", "", "logic_7", "Logic_7 "}) {
+        EXPECT_EQ(factory->getRuntimeByName(unknown), nullptr) << '"' << unknown << '"';
+    }
+}
+
 TEST_F(LogicTest, EveryEffectRunsInEveryStateAndLeavesTheToolUnlocked) {
     const std::vector<std::string> effects = registered<Effect>();
     EXPECT_THAT(effects, SizeIs(70));
