@@ -96,6 +96,15 @@ TEST_F(ToolTrayTest, TheFirstMoveDecidesBetweenTurningThePageAndPullingTheToolOu
     EXPECT_NEAR(pageX(2), 0, 0.01);
 }
 
+TEST_F(ToolTrayTest, OnASinglePageEveryDragTakesTheTool) {
+    load(row("a", 1));
+    swipe(kTool, {-100, 0});
+    swipe(kBeside, {-200, 0});
+    EXPECT_EQ(uses_, 1);
+    EXPECT_EQ(pageX(1), 0);
+    EXPECT_THAT(turns_, IsEmpty());
+}
+
 TEST_F(ToolTrayTest, PullingUpWhileScrollingTakesTheToolAfterAll) {
     loadPages();
     press(kTool);
