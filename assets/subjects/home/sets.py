@@ -8,7 +8,7 @@ from math import sin
 from random import Random
 
 from sketchbook.buildings import ledge, window
-from sketchbook.geometry import ORIGIN, Point, fluffy, scallops
+from sketchbook.geometry import ORIGIN, Point, Size, fluffy, pair, scallops
 from sketchbook.ornaments import (
     bow,
     flower,
@@ -60,6 +60,7 @@ from sketchbook.svg import (
     ellipse,
     line,
     linear,
+    radial,
     path,
     pattern,
     place,
@@ -96,6 +97,36 @@ def curtain() -> str:
     )
 
 
+def stepping_stone(centre: Point, radii: Size) -> str:
+    """Draw a glossy sugar-pink slab of the garden path, seen from above and a little in front."""
+    (x, y), (wide, deep) = centre, radii
+    rim = max(4, deep * 0.45)
+    top = (x, y - rim / 2)
+    lit = y - rim / 2 - deep * 0.2
+    sugar = radial(
+        WHITE, PINK.light, mix(PINK.light, PINK.base, 0.45), centre=(0.36, 0.3), radius=0.78
+    )
+    start, *controls = (
+        (x - wide * 0.64, lit),
+        (x - wide * 0.5, lit - deep * 0.5),
+        (x - wide * 0.1, lit - deep * 0.62),
+        (x + wide * 0.16, lit - deep * 0.5),
+    )
+    gloss = f"M{pair(start)}C{' '.join(map(pair, controls))}"
+    return stack(
+        ground_shadow((x + wide * 0.06, y + rim * 0.9), (wide * 1.08, deep * 0.9), opacity=0.3),
+        ellipse((x, y + rim / 2), (wide, deep), linear(PINK.base, PINK.shade), PINK.pen(width=1.8)),
+        ellipse(top, (wide, deep), sugar, PINK.pen(width=1.8)),
+        ellipse(
+            (x - wide * 0.1, y - rim / 2 - deep * 0.1),
+            (wide * 0.7, deep * 0.55),
+            WHITE,
+            opacity=0.25,
+        ),
+        highlight(gloss, width=max(3.5, deep * 0.4), opacity=0.9),
+    )
+
+
 def garden() -> str:
     """Draw a sunny garden with a picket fence, under a rainbow."""
     hills = f"M{LEFT},10C-240,-70 -120,-40 0,0C120,-70 260,-60 {RIGHT},-10V200H{LEFT}Z"
@@ -108,12 +139,7 @@ def garden() -> str:
         for index, y in enumerate(range(190, 720, 11))
     )
     stones = (
-        ellipse(
-            (26 * sin(y / 50), y),
-            (44 + y / 16, 10 + y / 60),
-            linear(WHITE, PINK.light),
-            Pen("#eba9c4", width=2),
-        )
+        stepping_stone((26 * sin(y / 50), y), (44 + y / 16, 10 + y / 60))
         for y in range(380, 720, 58)
     )
     clouds = (((-290, -250), 0.8), ((300, -180), 0.7), ((-180, -560), 0.9), ((250, -470), 0.7))
