@@ -9,15 +9,42 @@ from sketchbook.buttons import centred
 from sketchbook.cake import birthday_cake
 from sketchbook.geometry import ORIGIN, fluffy
 from sketchbook.ornaments import heart, star
-from sketchbook.palette import CREAM, PINK, WHITE
+from sketchbook.palette import CREAM, PINK, WHITE, mix
 from sketchbook.scenery import PARTY_COLOURS
-from sketchbook.svg import NO_FILL, Pen, Picture, circle, path, radial, stack
+from sketchbook.shading import glow
+from sketchbook.svg import NO_FILL, Pen, Picture, circle, path, pattern, radial, rectangle, stack
 
 from .popup_kit import Artwork, rays, turning, twinkles, twinkling
 
 LOOP = 2
 SWEETS = 5
+# The screen's own pink, under the wallpaper; the wallpaper covers the tallest and widest screens.
+BACKDROP = "#ffd0ea"
+WALLPAPER = (740, 1440)
 TWINKLES = ((-230, 250), (220, 280), (-250, -110), (256, -60), (60, 330), (-120, 320))
+
+
+def _wallpaper() -> Picture:
+    """Draw candy-striped wallpaper with white hearts and dots, lit softly behind the cake."""
+    width, height = WALLPAPER
+    corner = (-width / 2, -height / 2)
+    stripes = pattern(rectangle((0, 0), (38, 80), mix(BACKDROP, WHITE, 0.28)), tile=(76, 80))
+    sprinkles = pattern(
+        heart((22, 24), CREAM, radius=7),
+        circle((60, 66), 4, WHITE),
+        circle((60, 24), 2.5, WHITE),
+        heart((22, 66), PINK.paled(0.6), radius=5),
+        tile=(76, 84),
+    )
+    return centred(
+        stack(
+            rectangle(corner, WALLPAPER, BACKDROP),
+            rectangle(corner, WALLPAPER, stripes),
+            rectangle(corner, WALLPAPER, sprinkles, opacity=0.75),
+            glow((0, -60), (380, 440), WHITE, opacity=0.6),
+        ),
+        WALLPAPER,
+    )
 
 
 def _doily() -> Picture:
@@ -39,6 +66,7 @@ def outputs() -> list[Output]:
     art = Artwork("ui/loading")
     cake = art.add("cake", Picture(birthday_cake(), size=(340, 380), top_left=(-170, -290)))
     nodes = [
+        Sprite("wallpaper", art.add("wallpaper", _wallpaper), at=(0, 0)),
         Sprite("doily", art.add("doily", _doily), at=(0, 60)),
         rays(at=(0, 60), scale=1.2),
         Sprite("cake", cake, at=(0, -100), anchor=(0.5, 0), scale=0.88),
