@@ -371,14 +371,16 @@ def party_table(*, width: float, drop: float, ramp: Ramp = PINK) -> str:
     hem = scallops([(half - step * width / count, drop) for step in range(count + 1)], flatness=0.7)
     lace = scallops([(half - step * width / count / 2, 14) for step in range(2 * count + 1)])
     cloth = f"M{-half},0H{half}V{drop}{hem}Z"
+    notches = [step * width / count - half for step in range(count + 1)]
+
+    def fold(x: float, colour: str, *, width: float, opacity: float) -> str:
+        """Draw one fold, widest at the hem, rising towards the lace."""
+        rise = f"M{x},{drop * 0.04}C{x},{drop * 0.4} {x},{drop * 0.8} {x},{drop + 14}"
+        return sliver(rise, colour, width=width, opacity=opacity, skew=2.2)
+
     pleats = (
-        sliver(
-            f"M{x},{drop * 0.1}C{x},{drop * 0.5} {x},{drop} {x},{drop * 1.5}",
-            ramp.shade,
-            width=9,
-            opacity=0.35,
-        )
-        for x in (step * width / count - half for step in range(1, count))
+        *(fold(x, ramp.shade, width=13, opacity=0.5) for x in notches[1:-1]),
+        *(fold(x + width / count / 2, ramp.light, width=11, opacity=0.6) for x in notches[:-1]),
     )
     return stack(
         ground_shadow((0, drop + 10), (half * 1.2, 34)),
