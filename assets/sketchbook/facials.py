@@ -14,7 +14,7 @@ from .svg import HOLE, Pen, blur, both_sides, circle, clip, cut_out, ellipse, li
 from .svg import radial, stack
 from .toiletries import CLAY, SUGAR
 
-TIRED = "#7d5490"
+TIRED = "#9466c4"
 
 MASK_OUTLINE = symmetric(
     "M0,222 C70,226 150,270 166,350 C172,380 172,410 170,436 C164,500 124,546 64,576 "
@@ -94,7 +94,7 @@ def spot() -> str:
 def dark_circle() -> str:
     """Draw the shadow under a tired right eye; the origin is its middle."""
     return stack(
-        blur(sliver("M-56,-16C-30,16 34,16 58,-26", TIRED, width=20, opacity=0.3), radius=4),
+        blur(sliver("M-54,-14C-30,14 32,14 56,-24", TIRED, width=15, opacity=0.26), radius=5),
         sliver("M-38,8C-16,20 20,19 42,0", TIRED, width=2.6, opacity=0.4),
     )
 
