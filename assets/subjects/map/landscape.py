@@ -107,7 +107,13 @@ LILY_PADS = (
     (1660, 900),
     (1720, 1060),
     (2010, 1000),
+    (-110, 1160),  # The last four float where only tall screens look.
+    (760, 1175),
+    (1290, 1180),
+    (1930, 1170),
 )
+DUCKLINGS = ((0, 0.8), (62, 0.5), (108, 0.5))
+BROODS = ((1560, 760), (450, 1150))  # Where each mother duck swims.
 
 
 def _wavy(y: float, *, height: float, length: float, shift: float = 0) -> str:
@@ -358,12 +364,14 @@ def _town() -> str:
 def _afloat() -> str:
     """Draw what floats on the sea, clear of the lanes that the floating places slide along."""
     ducks = (
-        place(duck(), (1560 + x, 760 + x / 8), scale=size)
-        for x, size in ((0, 0.8), (62, 0.5), (108, 0.5))
+        place(duck(), (left + x, top + x / 8), scale=size)
+        for left, top in BROODS
+        for x, size in DUCKLINGS
     )
     return stack(
         place(_sailing_boat(BERRY), (1890, 830), scale=1.1),
         place(_sailing_boat(LILAC), (560, 750), scale=0.62),
+        place(_sailing_boat(MINT), (1060, 1165), scale=0.7),
         *ducks,
         place(_whale(), (528, 904), scale=0.8),
         *(place(_lily_pad(PARTY_COLOURS[index % 2 * 3]), at) for index, at in enumerate(LILY_PADS)),
