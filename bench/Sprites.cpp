@@ -17,7 +17,8 @@ Texture* translucentPicture(Size size) {
     Image image(static_cast<int>(size.width), static_cast<int>(size.height));
     for (int row = 0; row < image.height(); ++row) {
         for (int column = 0; column < image.width(); ++column) {
-            image.at(column, row) = {column * 255 / image.width(), row * 255 / image.height(), 200, 160};
+            image.at(column, row) = {column * 255 / image.width(), row * 255 / image.height(), 200,
+                                     160};
         }
     }
     return create<Texture>(image);
@@ -38,7 +39,8 @@ public:
             sprite->setPosition(rng().uniform(0, world.width), rng().uniform(0, world.height));
             sprite->setRotation(rng().uniform(0, 360));
             addChild(sprite);
-            movers_.push_back({sprite, {rng().uniform(-90, 90), rng().uniform(-90, 90)},
+            movers_.push_back({sprite,
+                               {rng().uniform(-90, 90), rng().uniform(-90, 90)},
                                rng().uniform(-180, 180)});
         }
         scheduleUpdate();
@@ -73,7 +75,8 @@ bench::Milliseconds timeSwarm(int count) {
     return bench::timeFrames(*running);
 }
 
-const bench::Measurement floorFigure("floor", [] { bench::report("floor_ms", timeSwarm(0).total); });
+const bench::Measurement floorFigure("floor",
+                                     [] { bench::report("floor_ms", timeSwarm(0).total); });
 
 const bench::Measurement spriteFigures("sprites", [] {
     bench::report("sprites_1000_ms_per_frame", timeSwarm(1000).total);

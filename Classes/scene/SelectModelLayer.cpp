@@ -149,7 +149,7 @@ void SelectModelLayer::turnBy(int pages) {
     }
 }
 
-void SelectModelLayer::pageChanged(int page) { // NOLINT(bugprone-virtual-near-miss)
+void SelectModelLayer::pageChanged(int page) {  // NOLINT(bugprone-virtual-near-miss)
     setCurPageIndex(page);
     QMAudioUtil::getInstance()->stopAllEffect();
     if (page <= kLastPage) {

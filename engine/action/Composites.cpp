@@ -36,7 +36,8 @@ public:
             passSeconds_ += step->getDuration();
         }
         if (passes_ != 0) {
-            setDuration(passes_ == kForever ? kEndless : passSeconds_ * static_cast<float>(passes_));
+            setDuration(passes_ == kForever ? kEndless
+                                            : passSeconds_ * static_cast<float>(passes_));
         }
         return true;
     }

@@ -35,7 +35,8 @@ protected:
         const auto& frames = animation_->getFrames();
         const float perFrame = animation_->getSecondsPerFrame();
         if (!frames.empty() && perFrame > 0) {
-            const auto passed = static_cast<std::size_t>(std::max(seconds + kTolerance, 0.0F) / perFrame);
+            const auto passed =
+                static_cast<std::size_t>(std::max(seconds + kTolerance, 0.0F) / perFrame);
             showFrame(target, frames[passed % frames.size()]);
         }
     }

@@ -38,7 +38,8 @@ void logLine(LogLevel level, std::string_view line) {
     if (log.sink) {
         log.sink(level, line);
     } else if (log.verbose || level != LogLevel::Info) {
-        const std::string text = fmt::format("{}: {}\n", kLevelNames[static_cast<int>(level)], line);
+        const std::string text =
+            fmt::format("{}: {}\n", kLevelNames[static_cast<int>(level)], line);
         std::fwrite(text.data(), 1, text.size(), stderr);
     }
 }

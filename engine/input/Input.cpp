@@ -54,9 +54,10 @@ void Input::touchDown(int finger, Vec2 worldPoint) {
 }
 
 void Input::touchMove(int finger, Vec2 worldPoint) {
-    const auto last = std::find_if(pending_.rbegin(), pending_.rend(), [finger](const Event& event) {
-        return event.kind <= Kind::Cancel && event.finger == finger;
-    });
+    const auto last =
+        std::find_if(pending_.rbegin(), pending_.rend(), [finger](const Event& event) {
+            return event.kind <= Kind::Cancel && event.finger == finger;
+        });
     if (last != pending_.rend() && last->kind == Kind::Move) {
         last->point = worldPoint;
     } else {

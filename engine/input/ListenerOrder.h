@@ -22,7 +22,8 @@ inline bool isAskedBefore(const Listener* first, const Listener* second) {
 
 template <class T>
 void forgetDead(std::vector<Weak<T>>& listeners) {
-    std::erase_if(listeners, [](const Weak<T>& listener) { return !listener || listener->isRemoved(); });
+    std::erase_if(listeners,
+                  [](const Weak<T>& listener) { return !listener || listener->isRemoved(); });
 }
 
 // Those that listen now. The copy is what lets handlers add and remove listeners.

@@ -66,7 +66,8 @@ void DesktopInput::handle(const SDL_Event& event, Size windowSize) {
             break;
         case SDL_MOUSEMOTION:
             if (mouseFinger_) {
-                input().touchMove(*mouseFinger_, toWorld(event.motion.x, event.motion.y, windowSize));
+                input().touchMove(*mouseFinger_,
+                                  toWorld(event.motion.x, event.motion.y, windowSize));
             }
             break;
         case SDL_MOUSEBUTTONUP:

@@ -85,7 +85,8 @@ std::span<const Batch> DrawQueue::arrange() {
     if (!std::ranges::is_sorted(batches_, {}, globalZ)) {
         std::ranges::stable_sort(batches_, {}, globalZ);
     }
-    const auto cover = std::ranges::find(batches_.rbegin(), batches_.rend(), true, &Batch::coversAll);
+    const auto cover =
+        std::ranges::find(batches_.rbegin(), batches_.rend(), true, &Batch::coversAll);
     return {cover == batches_.rend() ? batches_.begin() : std::prev(cover.base()), batches_.end()};
 }
 

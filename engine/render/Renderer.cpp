@@ -212,9 +212,8 @@ void Renderer::drawSegment(const Affine& transform, Vec2 from, Vec2 to, float ra
     for (const auto& [end, start] : {std::pair(to, -90.0F), std::pair(from, 90.0F)}) {
         for (int point = 0; point < kCapPoints; ++point) {
             const float angle = heading + toRadians(start + 180.0F * point / (kCapPoints - 1));
-            rim.push_back({end + Vec2(std::cos(angle), std::sin(angle)) * radius,
-                           {},
-                           color.premultiplied()});
+            rim.push_back(
+                {end + Vec2(std::cos(angle), std::sin(angle)) * radius, {}, color.premultiplied()});
         }
     }
     std::vector<std::uint16_t> fan;

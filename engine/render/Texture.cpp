@@ -109,12 +109,15 @@ void Texture::setFilter(Filter filter) {
 }
 
 bool Texture::generateMipmaps() {
-    const auto isPowerOfTwo = [](int side) { return std::has_single_bit(static_cast<unsigned>(side)); };
+    const auto isPowerOfTwo = [](int side) {
+        return std::has_single_bit(static_cast<unsigned>(side));
+    };
     if (!isPowerOfTwo(width_) || !isPowerOfTwo(height_) || name_.get() == 0) {
         return false;
     }
     renderer().flush();
-    // The texture moves to make room, and a framebuffer that stays bound goes on drawing where it was.
+    // The texture moves to make room, and a framebuffer that stays bound goes on drawing where it
+    // was.
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     liveBytes -= byteCount();
     hasMipmaps_ = true;

@@ -51,7 +51,8 @@ void Director::tick(float seconds) {
     actionRunner().advance(seconds);
     scheduler().runTimers(seconds);
 
-    if (const Ref<Fade> fade = dynamic_cast<Fade*>(running_.get()); fade && fade->advance(seconds)) {
+    if (const Ref<Fade> fade = dynamic_cast<Fade*>(running_.get());
+        fade && fade->advance(seconds)) {
         endFade(*fade);
         running_->onEnterTransitionFinished();
     }

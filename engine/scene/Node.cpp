@@ -244,8 +244,8 @@ void Node::addChild(Node* child, int localZ) {
 
 void Node::insertInOrder(Ref<Node> child) {
     child->arrival_ = nextArrival();
-    const auto place = std::ranges::upper_bound(children_, child->localZ_, {},
-                                                [](const Ref<Node>& node) { return node->localZ_; });
+    const auto place = std::ranges::upper_bound(
+        children_, child->localZ_, {}, [](const Ref<Node>& node) { return node->localZ_; });
     children_.insert(place, std::move(child));
 }
 

@@ -30,13 +30,20 @@ protected:
 };
 
 TEST_F(ActionsTest, EveryEasingEndsExactlyOnTarget) {
-    for (const Easing& easing : std::vector<Easing>{{}, ease::in(2), ease::out(0.6F), ease::sineInOut,
-                                                    ease::backIn, ease::backOut, ease::bounceOut,
-                                                    ease::elasticOut, ease::exponentialOut}) {
+    for (const Easing& easing : std::vector<Easing>{{},
+                                                    ease::in(2),
+                                                    ease::out(0.6F),
+                                                    ease::sineInOut,
+                                                    ease::backIn,
+                                                    ease::backOut,
+                                                    ease::bounceOut,
+                                                    ease::elasticOut,
+                                                    ease::exponentialOut}) {
         node->setPosition(0.7F, -1234.5F);
         node->setScale(3.3F);
-        node->runAction(act::eased(act::together(act::moveTo(0.37F, {0.1, 0.3}, easing),
-                                                 act::scaleTo(0.2F, 0.7F)), easing));
+        node->runAction(act::eased(
+            act::together(act::moveTo(0.37F, {0.1, 0.3}, easing), act::scaleTo(0.2F, 0.7F)),
+            easing));
         run(0.4F);
         EXPECT_EQ(node->getPosition(), Vec2(0.1, 0.3));
         EXPECT_EQ(node->getScale(), 0.7F);
@@ -49,16 +56,31 @@ TEST_F(ActionsTest, HalfwayValues) {
         std::function<Action*()> make;
         std::function<float(Node&)> read;
         float halfway;
-    } cases[] = {
-        {[] { return act::moveBy(1, {100, 0}, ease::in(2)); }, &Node::getPositionX, 25},
-        {[] { return act::moveTo(1, {100, 0}, ease::backIn); }, &Node::getPositionX, -8.77F},
-        {[] { return act::jumpBy(1, {0, 20}, 30, 1); }, &Node::getPositionY, 40},
-        {[] { return act::jumpTo(1, {0, 20}, 30, 2); }, &Node::getPositionY, 10},
-        {[] { return act::rotateTo(1, 350); }, [](Node& n) { return std::remainder(n.getRotation(), 360.0F); }, -5},
-        {[] { return act::rotateBy(1, 720); }, &Node::getRotation, 360},
-        {[] { return act::scaleBy(1, 3); }, &Node::getScale, 2},
-        {[] { return act::fadeTo(1, 55); }, &Node::getOpacity, 155},
-        {[] { return act::tintTo(1, {255, 55, 255}); }, [](Node& n) { return n.getColor().g; }, 155}};
+    } cases[] = {{[] {
+                      return act::moveBy(1, {100, 0}, ease::in(2));
+                  },
+                  &Node::getPositionX, 25},
+                 {[] {
+                      return act::moveTo(1, {100, 0}, ease::backIn);
+                  },
+                  &Node::getPositionX, -8.77F},
+                 {[] {
+                      return act::jumpBy(1, {0, 20}, 30, 1);
+                  },
+                  &Node::getPositionY, 40},
+                 {[] {
+                      return act::jumpTo(1, {0, 20}, 30, 2);
+                  },
+                  &Node::getPositionY, 10},
+                 {[] { return act::rotateTo(1, 350); },
+                  [](Node& n) { return std::remainder(n.getRotation(), 360.0F); }, -5},
+                 {[] { return act::rotateBy(1, 720); }, &Node::getRotation, 360},
+                 {[] { return act::scaleBy(1, 3); }, &Node::getScale, 2},
+                 {[] { return act::fadeTo(1, 55); }, &Node::getOpacity, 155},
+                 {[] {
+                      return act::tintTo(1, {255, 55, 255});
+                  },
+                  [](Node& n) { return n.getColor().g; }, 155}};
     for (const auto& [make, read, halfway] : cases) {
         auto* subject = add<Node>();
         subject->runAction(make());
@@ -115,8 +137,8 @@ TEST_F(ActionsTest, StoppingDropsCallbacksAndEndsABlink) {
 
 TEST_F(ActionsTest, AnActionMayRestartItselfFromItsOwnCallback) {
     Weak<Action> again;
-    again = node->runAction(act::sequence(act::delay(0.1F), count(),
-                                          act::call([&] { node->runAction(again); })));
+    again = node->runAction(
+        act::sequence(act::delay(0.1F), count(), act::call([&] { node->runAction(again); })));
     run(0.5F);
     EXPECT_EQ(calls, 5);
     EXPECT_EQ(node->getRunningActionCount(), 1);

@@ -70,9 +70,9 @@ TEST_F(InputTest, OnlyAClaimSwallowsAndTheFlagIsReadAfterBegan) {
     bool claims = false;
     TouchListener* top = nullptr;
     top = input().addTouchListener(add<Node>(), {.began = [&](Touch&) {
-                                                     top->setSwallows(true);
-                                                     return claims;
-                                                 }});
+                                       top->setSwallows(true);
+                                       return claims;
+                                   }});
     EXPECT_EQ(heardOfATap(), "a");
     claims = true;
     top->setSwallows(false);
@@ -83,9 +83,9 @@ TEST_F(InputTest, EachFingerMovesOnceAFrameWithOneTouchObject) {
     std::vector<Touch*> touches;
     std::vector<Vec2> steps;
     input().addTouchListener(scene(), {.moved = [&](Touch& touch) {
-                                           touches.push_back(&touch);
-                                           steps.push_back(touch.getDelta());
-                                       }});
+                                 touches.push_back(&touch);
+                                 steps.push_back(touch.getDelta());
+                             }});
     press({0, 0}, 0);
     press({100, 0}, 1);
     for (int x = 1; x <= 30; ++x) {
@@ -104,11 +104,11 @@ TEST_F(InputTest, HandlersMayRemoveAndAddListenersAndNodes) {
     Node* victim = listening('v', scene(), 0);
     auto* remover = add<Node>();
     input().addTouchListener(remover, {.began = [this, victim, remover](Touch&) {
-                                           victim->removeFromParent();
-                                           remover->removeFromParent();
-                                           listening('n', scene(), -1);
-                                           return true;
-                                       }});
+                                 victim->removeFromParent();
+                                 remover->removeFromParent();
+                                 listening('n', scene(), -1);
+                                 return true;
+                             }});
     EXPECT_EQ(heardOfATap(), "");
     EXPECT_EQ(heardOfATap(), "n");
 }
@@ -117,7 +117,10 @@ TEST_F(InputTest, EveryClaimEndsOnceHoweverItIsInterrupted) {
     input().addTouchListener(scene(), tracing());
     const std::pair<std::function<void()>, const char*> cases[] = {
         {[] {}, "bme"},
-        {[this] { press({2, 2}); }, "bcbme"},
+        {[this] {
+             press({2, 2});
+         },
+         "bcbme"},
         {[] { input().setBlocked(true); }, "bc"},
         {[this] { running().enterBackground(); }, "bc"}};
     for (const auto& [interrupt, expected] : cases) {

@@ -202,7 +202,8 @@ TEST_F(RendererTest, ARenderTextureIsUprightCentredAndShowsLaterDrawing) {
     auto* canvas = add<RenderTexture>(40, 40);
     canvas->setPosition(120, 120);
     EXPECT_EQ(drawFrame().drawCalls, 0);
-    for (Node* node : std::array<Node*, 2>{spriteAt(markedTexture(), {}), block(kBlue, {30, 0, 10, 10})}) {
+    for (Node* node :
+         std::array<Node*, 2>{spriteAt(markedTexture(), {}), block(kBlue, {30, 0, 10, 10})}) {
         canvas->begin();
         canvas->drawNode(node);
         canvas->end();

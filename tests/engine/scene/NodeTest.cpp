@@ -72,7 +72,8 @@ TEST_F(NodeTest, HearsOfTheStageInOrderAndLosesItsActionsOnLeaving) {
     parent->addChild(child);
     child->runAction(act::delay(1));
     scene()->addChild(parent);
-    EXPECT_EQ(takeDiary(), (Diary{"parent enters", "child enters", "parent arrived", "child arrived"}));
+    EXPECT_EQ(takeDiary(),
+              (Diary{"parent enters", "child enters", "parent arrived", "child arrived"}));
     parent->removeFromParent();
     EXPECT_EQ(takeDiary(), (Diary{"parent departs", "child departs", "parent left", "child left"}));
     EXPECT_EQ(child->getRunningActionCount(), 0);

@@ -2,8 +2,8 @@
 
 #include "Classes/depends/component/gridview/ItemLockTag.h"
 #include "Classes/depends/component/runtimetool/tool_core/ToolPageControl.h"
-#include "Classes/unlock/IRCManager.h"
 #include "Classes/depends/component/scribble/ScribbleNode.h"
+#include "Classes/unlock/IRCManager.h"
 #include "engine/animation/BoneModel.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/Director.h"
