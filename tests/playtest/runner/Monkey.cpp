@@ -1,7 +1,19 @@
 #include "tests/playtest/runner/Monkey.h"
 
+#include "Classes/component/controller/LoadingLayer.h"
 #include "Classes/depends/component/gridview/GridView.h"
 #include "Classes/depends/component/runtimetool/tool_core/Tool.h"
+#include "Classes/rewards/AdsRewardLayer.h"
+#include "Classes/rewards/CountDownRewardLayer.h"
+#include "Classes/rewards/DailyBoundsLayer.h"
+#include "Classes/scene/DefaultScene.h"
+#include "Classes/scene/RatingGuideLayer.h"
+#include "Classes/scene/SelectModelLayer.h"
+#include "Classes/ui/GuideLayer.h"
+#include "Classes/ui/ModuleSettlementLayer.h"
+#include "Classes/ui/PhotoPreviewLayer.h"
+#include "Classes/ui/PopDialog.h"
+#include "Classes/ui/SettingLayer.h"
 #include "Classes/ui/UiNames.h"
 #include "Classes/unlock/IRCManager.h"
 #include "engine/base/Clock.h"
@@ -14,6 +26,7 @@
 #include <fmt/core.h>
 
 #include <array>
+#include <set>
 
 using namespace engine;
 
@@ -30,12 +43,76 @@ bool isWayOut(const Node& node) {
     return node.getName() == names::kMapButton || node.getName() == names::kHomeButton;
 }
 
+template <class Kind>
+bool isA(const Node& node) {
+    return dynamic_cast<const Kind*>(&node) != nullptr;
+}
+
+template <const char* kName>
+bool isNamed(const Node& node) {
+    return node.getName() == kName;
+}
+constexpr char kStory[] = "story";
+constexpr char kCoinReward[] = "CoinRewardPopup";
+
+// What may stand between two screens, and what may be shown over one, by the name it is tallied
+// under.
+struct Sight {
+    const char* name;
+    bool (*shows)(const Node&);
+};
+constexpr std::array kBetweenScreens{
+    Sight{"Loading", &isA<LoadingLayer>},
+    Sight{"Splash", &isA<DefaultScene>},
+};
+constexpr std::array kPopUps{
+    Sight{"story", &isNamed<kStory>},
+    Sight{"chooser", &isA<SelectModelLayer>},
+    Sight{"daily_bonus", &isA<DailyBoundsLayer>},
+    Sight{"gift_bag", &isA<CountDownRewardLayer>},
+    Sight{"free_store", &isA<AdsRewardLayer>},
+    Sight{"rate_us", &isA<RatingGuideLayer>},
+    Sight{"settlement", &isA<ModuleSettlementLayer>},
+    Sight{"coin_reward", &isNamed<kCoinReward>},
+    Sight{"photo_preview", &isA<PhotoPreviewLayer>},
+    Sight{"settings", &isA<SettingLayer>},
+    Sight{"dialog", &isA<PopDialog>},
+    Sight{"tutorial", &isA<GuideLayer>},
+};
+
+// The screen on show, or what stands in for one, and every pop-up in sight over it.
+std::set<std::string> placesInSight() {
+    const std::string screen = stage::screenName();
+    std::set<std::string> places;
+    if (!screen.empty()) {
+        places.insert(screen);
+    }
+    for (const Node* node : stage::visibleNodes()) {
+        for (const Sight& sight : kPopUps) {
+            if (sight.shows(*node)) {
+                places.insert(sight.name);
+            }
+        }
+        for (const Sight& sight : kBetweenScreens) {
+            if (screen.empty() && sight.shows(*node)) {
+                places.insert(sight.name);
+            }
+        }
+    }
+    if (places.empty()) {
+        places.insert("between_screens");
+    }
+    return places;
+}
+
 }  // namespace
 
 void Monkey::play(int events) {
-    std::map<std::string, int> eventsByScreen;
+    std::map<std::string, int> eventsByPlace;
     for (int event = 1; event <= events; ++event) {
-        ++eventsByScreen[stage::screenName()];
+        for (const std::string& place : placesInSight()) {
+            ++eventsByPlace[place];
+        }
         doSomething();
         pause();
         if (event % kEventsPerDrawnFrame == 0) {
@@ -46,8 +123,8 @@ void Monkey::play(int events) {
             throw Failure(fmt::format("the balance is negative after event {}", event));
         }
     }
-    for (const auto& [screen, count] : eventsByScreen) {
-        fmt::print("monkey_{} {}\n", screen.empty() ? "between_screens" : screen, count);
+    for (const auto& [place, count] : eventsByPlace) {
+        fmt::print("monkey_{} {}\n", place, count);
     }
 }
 

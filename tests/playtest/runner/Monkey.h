@@ -13,7 +13,8 @@ public:
     // It has a generator of its own, because the game reseeds the engine's.
     Monkey(PlayedGame& game, std::uint64_t seed) : game_(game), chance_(seed) {}
 
-    // Fails if the balance ever drops below zero. Prints how the events fell on the screens.
+    // Fails if the balance ever drops below zero. Prints how many events fell on each screen and on
+    // each pop-up (an event over a pop-up counts for the screen below it too).
     void play(int events);
     // Makes for the map as a grown-up would, by the buttons in sight and the back key.
     bool findMap();
