@@ -12,7 +12,6 @@
 #include "Classes/ui/GuideLayer.h"
 #include "Classes/ui/ModuleSettlementLayer.h"
 #include "Classes/ui/PhotoPreviewLayer.h"
-#include "Classes/ui/PopDialog.h"
 #include "Classes/ui/SettingLayer.h"
 #include "Classes/ui/UiNames.h"
 #include "Classes/unlock/IRCManager.h"
@@ -76,7 +75,6 @@ constexpr std::array kPopUps{
     Sight{"coin_reward", &isNamed<kCoinReward>},
     Sight{"photo_preview", &isA<PhotoPreviewLayer>},
     Sight{"settings", &isA<SettingLayer>},
-    Sight{"dialog", &isA<PopDialog>},
     Sight{"tutorial", &isA<GuideLayer>},
 };
 
