@@ -277,6 +277,9 @@ Vec2 Monkey::something() {
     const bool mayLeave = oneIn(kReluctanceToLeave);
     std::vector<Rect> areas;
     for (Node* node : stage::visibleNodes()) {
+        if (node == nullptr) {
+            continue;
+        }
         const bool touchable =
             dynamic_cast<Tool*>(node) != nullptr ||
             std::find(listening.begin(), listening.end(), node) != listening.end();
