@@ -35,6 +35,15 @@ protected:
         tap(find(name));
     }
 
+    // From a play area's last page into the preview, and back.
+    void previewAndBack() {
+        constexpr float kSlideSeconds = 2;
+        tapOn("btn_done");
+        run(kSlideSeconds);
+        tapOn("btn_pre");
+        run(kSlideSeconds);
+    }
+
     // Lets Java answer, and the game react, until neither has more to say.
     void hearFromJava() {
         constexpr int kRounds = 5;

@@ -60,10 +60,7 @@ TEST_F(DecorateCakeTest, TheDoneButtonPulsesOnlyOnItsPage) {
     };
     EXPECT_TRUE(pulses());
 
-    tapOn("btn_done");
-    run(2);
-    tapOn("btn_pre");
-    run(2);
+    previewAndBack();
     EXPECT_TRUE(pulses()) << "after the preview";
 
     turnTo(2);

@@ -58,10 +58,7 @@ TEST_F(MakeUpSceneTest, TheDoneButtonPulsesOnTheLastPageOnly) {
     turnTo(MakeUpScene::kJewellery);
     EXPECT_TRUE(pulses());
 
-    tapOn("btn_done");
-    run(2);
-    tapOn("btn_pre");
-    run(2);
+    previewAndBack();
     EXPECT_TRUE(pulses()) << "after the preview";
 
     turnTo(MakeUpScene::kHair);
