@@ -19,6 +19,8 @@ DIALOG = ("--name", "^Party Day message$")
 # Pixels from the top left of a 320x480 window, and of the quit dialog.
 PLAY_BUTTON = (160, 365)
 SKIP_BUTTON = (285, 32)
+SETTINGS_BUTTON = (295, 25)
+USER_CENTRE_BUTTON = (160, 346)
 CONFIRM_BUTTON = (145, 105)
 CANCEL_BUTTON = (270, 105)
 
@@ -49,9 +51,9 @@ def click(which, point):
     xdotool("mousemove", "--window", window(which), *point, "click", 1)
 
 
-def press_escape():
+def press_escape(which=GAME_WINDOW):
     """Without a window manager, keys go to the window under the mouse."""
-    xdotool("mousemove", "--window", window(GAME_WINDOW), 5, 5, "key", "Escape")
+    xdotool("mousemove", "--window", window(which), 5, 5, "key", "Escape")
 
 
 class CommandLineTest(unittest.TestCase):
@@ -131,6 +133,19 @@ class WindowTest(unittest.TestCase):
         self.assertEqual(self.game.returncode, 0)
         self.assertEqual(self.logged("error:"), 0)
         self.assertTrue((self.folder / "party-day").is_dir())
+
+    def test_the_user_centre_of_the_settings_opens_a_page(self):
+        self.start("--size", "320x480")
+        self.until(lambda: self.logged("[Entered, Home"))
+
+        def open_it():
+            click(GAME_WINDOW, SETTINGS_BUTTON)
+            time.sleep(1)
+            click(GAME_WINDOW, USER_CENTRE_BUTTON)
+
+        self.until(lambda: window(DIALOG), open_it)
+        self.assertEqual(self.logged("host: showUserCenter"), 1)
+        self.until(lambda: not window(DIALOG), lambda: press_escape(DIALOG))
 
     def test_a_run_in_a_home_folder_fits_the_display_and_ends_in_good_order(self):
         home = self.folder / "我的 home"

@@ -16,7 +16,9 @@ public interface HostServices {
         PRIVACY,
         AGREEMENT,
         KIDS_PRIVACY,
-        KIDS_AGREEMENT
+        KIDS_AGREEMENT,
+        /** The publisher's user centre, where a phone signs in. */
+        USER_CENTRE
     }
 
     /** Hears of every call from the game, under its Java name, before the call is served. */

@@ -2,7 +2,7 @@ package partyday.host.desktop;
 
 import partyday.host.HostServices.LegalPage;
 
-/** What the desktop host shows where a phone would open a publisher's legal pages. */
+/** What the desktop host shows where a phone would open one of the publisher's pages. */
 final class LegalTexts {
     private LegalTexts() {}
 
@@ -29,6 +29,11 @@ final class LegalTexts {
 
                     Have fun, take a break now and then, and ask a grown-up before you send a \
                     picture to anyone.""";
+            case USER_CENTRE -> """
+                    Your account
+
+                    There is nothing to sign in to: Party Day has no accounts. Your stars, your \
+                    unlocked items and your photos stay on this computer.""";
         };
     }
 }

@@ -1,6 +1,7 @@
 package com.zolvex.library.velt;
 
 import partyday.host.HostServices;
+import partyday.host.HostServices.LegalPage;
 import partyday.host.Service;
 
 /** The platform SDK: remote switches, the rating entrance and the store's pages. */
@@ -30,6 +31,7 @@ public final class ZVVelt extends Service {
 
     public void showUserCenter() {
         host.called("showUserCenter");
+        host.showLegalPage(LegalPage.USER_CENTRE);
     }
 
     public boolean getSwitchState(String key) {
