@@ -277,15 +277,10 @@ Vec2 Monkey::something() {
     const bool mayLeave = oneIn(kReluctanceToLeave);
     std::vector<Rect> areas;
     for (Node* node : stage::visibleNodes()) {
-        if (node == nullptr) {
-            continue;
-        }
-        const bool touchable =
-            dynamic_cast<Tool*>(node) != nullptr ||
-            std::find(listening.begin(), listening.end(), node) != listening.end();
-        if (touchable && (mayLeave || !isWayOut(*node))) {
+        const bool listens = std::find(listening.begin(), listening.end(), node) != listening.end();
+        if ((listens || isA<Tool>(*node)) && (mayLeave || !isWayOut(*node))) {
             // A grid is one node, but as tempting as several.
-            const int weight = dynamic_cast<GridView*>(node) != nullptr ? 5 : 1;
+            const int weight = isA<GridView>(*node) ? 5 : 1;
             areas.insert(areas.end(), weight, node->getWorldBoundingBox().intersection(screen));
         }
     }
