@@ -2,13 +2,16 @@
 
 #include "Classes/component/helper/KRHelper.h"
 #include "Classes/component/helper/QMAudioUtil.h"
+#include "Classes/component/helper/QMVisibleRect.h"
 #include "Classes/depends/ZolvexLibrary/bonix/BonixUtils.h"
 #include "Classes/depends/component/data/GameData.h"
 #include "Classes/depends/module/common/Cheer.h"
 #include "Classes/depends/module/common/PlayAssets.h"
 #include "Classes/depends/module/dressup/DressModel.h"
+#include "engine/action/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
 
 #include <array>
 
@@ -31,6 +34,13 @@ constexpr const char* kFaceSlot = "make_up";
 constexpr const char* kStanding = "aniLoop";
 
 constexpr Vec2 kModelPosition{290, 90};
+// How far her pictures reach below and above her origin, the tallest hat included, in her units.
+constexpr float kReachBelow = 22;
+constexpr float kReachAbove = 885;
+// What the preview keeps free between her and the camera, and above her hat.
+constexpr float kClearOfCamera = 8;
+constexpr float kClearOfTop = 4;
+constexpr float kStepSeconds = 0.3F;
 constexpr float kGapBetweenItems = 10;
 constexpr float kVideoDelay = 0.25F;
 constexpr float kMixSeconds = 0.35F;
@@ -56,6 +66,20 @@ constexpr auto kSparkles = std::to_array<Sparkle>({
     {"earings", names::kBlingParticle, {-25, 670}},
     {"earings", names::kBlingParticle, {75, 670}},
 });
+
+struct Stand {
+    Vec2 position;
+    float scale;
+};
+
+// In the preview the camera rises over her feet on most screens. There she steps up just clear of
+// it, and is made smaller only as far as she must be to keep her hat on the screen.
+Stand previewStand(Vec2 rest, float cameraTop, float screenTop) {
+    const float bottom = std::max(rest.y - kReachBelow, cameraTop + kClearOfCamera);
+    const float room = screenTop - kClearOfTop - bottom;
+    const float scale = std::min(1.0F, room / (kReachBelow + kReachAbove));
+    return {{rest.x, bottom + kReachBelow * scale}, scale};
+}
 
 // Clothes have one line more than finery has.
 std::string anyPraise() {
@@ -103,13 +127,31 @@ bool DressUpScene::init() {
 
 void DressUpScene::initUi() {
     const auto onButton = [this](Widget* sender, WidgetTouch type) { uiClick(sender, type); };
-    addButtonBar(onButton, [this](bool inPreview) { setCategoriesShown(!inPreview); });
+    addButtonBar(onButton, [this](bool inPreview) {
+        setCategoriesShown(!inPreview);
+        standForPreview(inPreview);
+    });
     setButtonCallback(onButton);
     addCoinCounter();
 }
 
 void DressUpScene::initModel() {
     borrowDressModel(kModelPosition, 1, 0);
+}
+
+void DressUpScene::standForPreview(bool inPreview) {
+    Skeleton* model = getDressModel();
+    if (model == nullptr || getButtonBar() == nullptr) {
+        return;
+    }
+    const Vec2 rest = QMVisibleRect::getPosition(kModelPosition.x, kModelPosition.y,
+                                                 BorderType::DesignArea, BorderType::DesignArea);
+    const Stand stand = inPreview ? previewStand(rest, getButtonBar()->getPhotoButtonTop(),
+                                                 director().getVisibleSize().height)
+                                  : Stand{rest, 1};
+    model->stopAllActions();
+    model->runAction(act::together(act::moveTo(kStepSeconds, stand.position),
+                                   act::scaleTo(kStepSeconds, stand.scale)));
 }
 
 void DressUpScene::replaceModel() {
@@ -155,6 +197,7 @@ void DressUpScene::onExit() {
     endVisit();
     if (Skeleton* model = getDressModel()) {
         model->removeAllChildren();  // Sparkles would travel with her to the next screen.
+        model->stopAllActions();     // And so would a step into or out of the preview.
     }
     DressLayer::onExit();
 }

@@ -41,6 +41,7 @@ private:
     void uiClick(engine::Widget* sender, engine::WidgetTouch type);
     void onVideoUnlocked(const std::string& sort, long position) override;
 
+    void standForPreview(bool inPreview);
     void showPaintedFace();
     void wear(const std::string& category, long index, bool hide);
     void takeOff(const std::string& category);

@@ -76,6 +76,13 @@ Vec2 UIButtonLayer::photoButtonRest() const {
     return {director().getVisibleCenter().x, -photoButton_->getContentSize().height};
 }
 
+float UIButtonLayer::getPhotoButtonTop() const {
+    if (!photoButton_) {
+        return 0;
+    }
+    return photoButtonRest().y + kPhotoButtonRise.y + photoButton_->getContentSize().height;
+}
+
 // Animations and buttons
 
 void UIButtonLayer::playUIAction(std::string_view animation, bool loop) {

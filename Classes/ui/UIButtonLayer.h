@@ -45,6 +45,8 @@ public:
     }
     void showPreview();
     void hidePreview();
+    // How high the camera reaches once it has risen, in the bar's space; 0 without the preview.
+    float getPhotoButtonTop() const;
 
     // The photo: the layers in order, and the logo in a corner of the last.
     Layers getCaptureLayers() const;

@@ -2,6 +2,7 @@
 
 #include "Classes/depends/component/data/GameData.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/RenderTexture.h"
 #include "tests/support/GameFixture.h"
 
@@ -14,6 +15,8 @@ constexpr int kJane = 5;  // Starts in top 2 and bottoms 2.
 
 class DressUpSceneTest : public GameFixture {
 protected:
+    explicit DressUpSceneTest(int width = 640, int height = 960) : GameFixture(width, height) {}
+
     void visit() {
         director().replaceScene(create<Scene>());
         step(2);
@@ -41,6 +44,20 @@ protected:
 
     GameData& data = *GameData::getInstance();
 };
+
+// The usual screen, the squarest and the longest.
+class DressUpPreviewTest : public DressUpSceneTest,
+                           public testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    DressUpPreviewTest() : DressUpSceneTest(GetParam().first, GetParam().second) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(Screens, DressUpPreviewTest,
+                         testing::Values(std::pair{640, 960}, std::pair{768, 1024},
+                                         std::pair{720, 1600}),
+                         [](const auto& screen) {
+                             return fmt::format("{}x{}", screen.param.first, screen.param.second);
+                         });
 
 TEST_F(DressUpSceneTest, ADressReplacesBothHalvesAndEitherHalfBringsTheOtherBack) {
     visit();
@@ -155,6 +172,38 @@ TEST_F(DressUpSceneTest, AGridReopenedWhileItSlidesAwayStaysOpenAndInPlace) {
     tapOn("btn_table_back");
     run(0.6F);
     EXPECT_FALSE(screen().getGrid()->isVisible());
+}
+
+TEST_P(DressUpPreviewTest, SheStandsWholeAboveTheCameraAndBackInPlaceAfterwards) {
+    using Outfit = std::vector<std::pair<std::string, long>>;
+    const Outfit gownAndPartyHat{{"dress", 5}, {"headwear", 7}, {"shoes", 1}};
+    const Outfit jeansBootsAndBunnyEars{{"bottoms", 2}, {"shoes", 11}, {"headwear", 9}};
+    for (const Outfit& outfit : {gownAndPartyHat, jeansBootsAndBunnyEars}) {
+        visit();
+        Skeleton& model = *data.getDressModel();
+        const Vec2 rest = model.getPosition();
+        for (const auto& [category, position] : outfit) {
+            IRCManager::getInstance()->purchase(category, position);
+            pick(category, position);
+            ASSERT_EQ(data.getIndexByType(category), position) << category;
+        }
+        run(3);  // Until she has shown it off.
+
+        tapOn("btn_done");
+        run(2);
+        const Rect figure = model.getWorldBoundingBox();
+        const Rect camera = find("btn_photos")->getWorldBoundingBox();
+        const std::string worn = fmt::format("{} {}", outfit[0].first, outfit[0].second);
+        EXPECT_GT(figure.minY(), camera.maxY()) << worn;
+        EXPECT_LE(figure.maxY(), director().getVisibleSize().height) << worn;
+        EXPECT_GE(figure.minX(), 0) << worn;
+        EXPECT_LE(figure.maxX(), director().getVisibleSize().width) << worn;
+
+        tapOn("btn_pre");
+        run(2);
+        EXPECT_TRUE(isNear(model.getPosition(), rest)) << worn;
+        EXPECT_FLOAT_EQ(model.getScale(), 1) << worn;
+    }
 }
 
 }  // namespace
