@@ -74,7 +74,7 @@ void DecorateCake::initModel() {
 
 void DecorateCake::initUI() {
     const auto onButton = [this](Widget* sender, WidgetTouch type) { uiClick(sender, type); };
-    addItemPanel();
+    addItemPanel(GridPlace::BesidePanel);
     addButtonBar(onButton, [this](bool isShown) { previewChanged(isShown); });
     setButtonCallback(onButton);
     showPageButton(false);
