@@ -179,7 +179,7 @@ void DecorateCake::decoRemove(DecoSprite* piece) {
     piece->removeFromParent();
 }
 
-// Hints. Whatever takes one away also calls off one that is still to come.
+// Hints. Each comes half a second after the pick that brings it, whatever the child does meanwhile.
 
 void DecorateCake::showPrompt() {
     static bool isFirstCakePrompt = true;
@@ -190,7 +190,6 @@ void DecorateCake::showPrompt() {
 }
 
 void DecorateCake::removePrompt() {
-    unschedule(kHandPrompt);
     dismiss(handPrompt_);
 }
 
@@ -208,6 +207,10 @@ void DecorateCake::showPromptDeco() {
 }
 
 void DecorateCake::removePromptDeco() {
-    unschedule(kZoomPrompt);
     dismiss(zoomPrompt_);
+}
+
+void DecorateCake::forgoPromptDeco() {
+    unschedule(kZoomPrompt);
+    removePromptDeco();
 }

@@ -63,6 +63,25 @@ TEST_F(DecorateCakeTest, ACreamPickedAsItsGridLeavesDoesNotBecomeAPiece) {
     EXPECT_EQ(find("piece"), nullptr);
 }
 
+// The first cream and the first piece of a run each bring a hint half a second later.
+TEST_F(DecorateCakeTest, AToolTappedBeforeAHintAppearsLeavesItToCome) {
+    struct Case {
+        int page;
+        int tool;
+        long item;
+        int otherTool;
+        const char* hint;
+    };
+    for (const Case& first : {Case{2, 2, 2, 1, "promptCake"}, Case{3, 1, 1, 2, "promptDeco"}}) {
+        turnTo(first.page);
+        tapTool(first.page, first.tool);
+        cake->itemClick(cake->getGrid(), first.item);
+        tap(cake->getTray()->getTool(first.page, first.otherTool));
+        run(1);
+        EXPECT_TRUE(isShown(first.hint)) << first.hint;
+    }
+}
+
 TEST_F(DecorateCakeTest, TheGridSlidesBesideItsPanelAndIsOffTheScreenBeforeItGoes) {
     GridView* items = cake->getGrid();
     EXPECT_EQ(items->getParent(), cake->getUILayer());
