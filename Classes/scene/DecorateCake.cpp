@@ -74,7 +74,7 @@ void DecorateCake::initModel() {
 
 void DecorateCake::initUI() {
     const auto onButton = [this](Widget* sender, WidgetTouch type) { uiClick(sender, type); };
-    addItemPanel();
+    addItemPanel(GridPlace::BesidePanel);
     addButtonBar(onButton, [this](bool isShown) { previewChanged(isShown); });
     setButtonCallback(onButton);
     showPageButton(false);
@@ -121,7 +121,7 @@ void DecorateCake::previewChanged(bool isShown) {
     if (isShown) {
         stopPulse();
         // No touch reaches it in the preview, so it would stay and be in the photo.
-        removePromptDeco();
+        forgoPromptDeco();
     } else {
         // The preview is opened from the last page, whose done button goes on pulsing.
         showPageButton(getTray()->getCurPageIndex() == getTray()->getPageCount());

@@ -66,6 +66,8 @@ private:
     void removePrompt();
     void showPromptDeco();
     void removePromptDeco();
+    // Takes the pinch hint away, and calls off one that is still to come.
+    void forgoPromptDeco();
 
     bool canSwitchGrid_ = true;
     engine::Rect cakeRect_;

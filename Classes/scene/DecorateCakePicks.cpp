@@ -4,6 +4,7 @@
 #include "Classes/depends/module/common/Cheer.h"
 #include "Classes/depends/module/common/PlayAssets.h"
 #include "Classes/scene/DecorateCake.h"
+#include "engine/action/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
 
@@ -13,9 +14,12 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kGridHasLeft = "grid_has_left";
+constexpr float kGridEntersSeconds = 0.25F;
 constexpr float kGridLeavesSeconds = 0.25F;
 constexpr float kRunThroughSeconds = 0.5F;
+constexpr Vec2 kNudge{150, 0};
+constexpr float kNudgeSeconds = 0.15F;
+constexpr float kRewindSeconds = 0.1F;
 
 constexpr Vec2 kNewPieceAt{320, 480};
 constexpr int kPieceZ = 65534;
@@ -65,33 +69,51 @@ void dismiss(Weak<Node>& prompt) {
 
 }  // namespace
 
-// The grid
+// The grid. It slides beside its panel rather than in it, more slowly on the way in and more
+// quickly on the way out, and stays visible until it has left.
 
 void DecorateCake::showGrid() {
-    if (!mayMoveGrid()) {
+    GridView* grid = getGrid();
+    if (!mayMoveGrid() || grid == nullptr) {
         return;
     }
-    GridView* grid = getGrid();
+    SlidingPanel* panel = getItemPanel();
+    grid->stopAllActions();
     const bool wasVisible = grid->isVisible();
     logInfo("============>showGrid Choose Grid View is Visible {}", wasVisible);
-    unschedule(kGridHasLeft);
-    slideGridIn();
     if (wasVisible) {
-        presentGrid();
+        panel->setIn(true);
+        placeAtPanelHeight(grid, 0);
+        // The items stay as they are, so that a finger already on one still picks it.
+        grid->runAction(
+            act::sequence(act::moveBy(kNudgeSeconds, kNudge), act::moveBy(kNudgeSeconds, -kNudge),
+                          act::call([grid] { grid->scrollToLeftAndTop(kRewindSeconds, true); })));
     } else {
+        const float width = grid->getContentSize().width;
+        panel->setIn(false);
+        panel->slideIn();
+        placeAtPanelHeight(grid, -width);
+        grid->setVisible(true);
+        grid->runAction(act::moveBy(kGridEntersSeconds, {-width, 0}));
         grid->scrollToRightAndBottom(0, true);
         grid->scrollToLeftAndTop(kRunThroughSeconds, true);
     }
 }
 
 void DecorateCake::hideGrid() {
-    if (!mayMoveGrid() || !getGrid()->isVisible()) {
+    GridView* grid = getGrid();
+    if (!mayMoveGrid() || grid == nullptr || !grid->isVisible()) {
         return;
     }
     forgetCurrentTool();
     logInfo("============>hideGrid Choose Grid View is Visible true");
-    getItemPanel()->slideOut();
-    scheduleOnce(kGridHasLeft, kGridLeavesSeconds, [this] { getGrid()->setVisible(false); });
+    SlidingPanel* panel = getItemPanel();
+    panel->setIn(true);
+    panel->slideOut();
+    grid->stopAllActions();
+    placeAtPanelHeight(grid, 0);
+    grid->runAction(act::sequence(
+        act::moveBy(kGridLeavesSeconds, {grid->getContentSize().width, 0}), act::hide()));
 }
 
 // Picks
@@ -157,7 +179,7 @@ void DecorateCake::decoRemove(DecoSprite* piece) {
     piece->removeFromParent();
 }
 
-// Hints. Whatever takes one away also calls off one that is still to come.
+// Hints. Each comes half a second after the pick that brings it, whatever the child does meanwhile.
 
 void DecorateCake::showPrompt() {
     static bool isFirstCakePrompt = true;
@@ -168,7 +190,6 @@ void DecorateCake::showPrompt() {
 }
 
 void DecorateCake::removePrompt() {
-    unschedule(kHandPrompt);
     dismiss(handPrompt_);
 }
 
@@ -186,6 +207,10 @@ void DecorateCake::showPromptDeco() {
 }
 
 void DecorateCake::removePromptDeco() {
-    unschedule(kZoomPrompt);
     dismiss(zoomPrompt_);
+}
+
+void DecorateCake::forgoPromptDeco() {
+    unschedule(kZoomPrompt);
+    removePromptDeco();
 }

@@ -112,6 +112,16 @@ TEST_F(DecoSpriteTest, ReportsOnlyADropClearOfTheActiveRectangle) {
     EXPECT_EQ(drops, 1);
 }
 
+TEST_F(DecoSpriteTest, LogsEveryTouchThatBeginsOnIt) {
+    addPiece();
+    press(kMiddle, 0);
+    press(kMiddle + Vec2(0, 300), 1);
+    EXPECT_EQ(countLogged("touchBegan : pEventTouch->getTouches().size()1"), 2);
+    EXPECT_EQ(countLogged("touchBegan : touch point count 0"), 1);
+    EXPECT_EQ(countLogged("touchBegan : touch point count 1"), 1);
+    EXPECT_EQ(countLogged("touchBegan : return valeue 1"), 2);
+}
+
 TEST_F(DecoSpriteTest, ItsViewRectAllowsForEveryScaleAboveIt) {
     DecoSprite* piece = addPiece();
     piece->setScale(-2, 1);

@@ -7,6 +7,13 @@
 
 using namespace engine;
 
+namespace {
+
+// A one-touch listener hears of each touch in an event of its own.
+constexpr std::size_t kTouchesInEvent = 1;
+
+}  // namespace
+
 DecoSprite* DecoSprite::create(const std::string& path) {
     return engine::create<DecoSprite>(path);
 }
@@ -56,6 +63,7 @@ bool DecoSprite::touchBegan(Touch& touch) {
     if (getParent() == nullptr || !getParent()->isVisibleInTree()) {
         return false;
     }
+    logInfo("touchBegan : pEventTouch->getTouches().size(){}", kTouchesInEvent);
     logInfo("touchBegan : touch point count {}", touches_.size());
     bool isTaken = false;
     if (touches_.empty()) {

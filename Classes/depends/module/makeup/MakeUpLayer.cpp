@@ -14,6 +14,8 @@ namespace {
 constexpr SlidingPanel::Track kPanelTrack{
     .edge = BorderType::Right, .middleY = 520, .secondsIn = 0.15F, .secondsOut = 0.35F};
 constexpr Size kPanelRim{30, 20};
+// Over the panel; the coin counter, added later at the same height, and the bar stay over it.
+constexpr int kGridBesidePanelZ = 100;
 constexpr float kItemGap = 10;
 constexpr float kRunThroughSeconds = 0.5F;
 constexpr Vec2 kNudge{150, 0};
@@ -151,17 +153,29 @@ void MakeUpLayer::showCurrentCategory() {
     }
 }
 
-void MakeUpLayer::addItemPanel() {
+void MakeUpLayer::addItemPanel(GridPlace place) {
     gridBackground_ = engine::create<SlidingPanel>("ui/makeup/make_popup_bg.png", kPanelTrack,
                                                    SlidingPanel::Start::Out);
+    gridBackground_->setName("item_panel");
     addToUILayer(gridBackground_, 0);
 
     const Size panel = gridBackground_->getContentSize();
     GridView* grid =
         createGrid({panel.width - kPanelRim.width, panel.height - kPanelRim.height}, kItemGap);
     grid->setAnchorPoint({1, 0.5F});
-    grid->setPosition(panel.width, panel.height / 2);
-    gridBackground_->addChild(grid, 0, "item_grid");
+    grid->setName("item_grid");
+    if (place == GridPlace::InPanel) {
+        grid->setPosition(panel.width, panel.height / 2);
+        gridBackground_->addChild(grid);
+    } else {
+        placeAtPanelHeight(grid, -panel.width);
+        addToUILayer(grid, kGridBesidePanelZ);
+    }
+}
+
+void MakeUpLayer::placeAtPanelHeight(Node* node, float fromEdge) {
+    QMVisibleRect::setPosition(node, fromEdge, kPanelTrack.middleY, kPanelTrack.edge,
+                               BorderType::DesignArea);
 }
 
 void MakeUpLayer::slideGridIn() {

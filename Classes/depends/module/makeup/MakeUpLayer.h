@@ -86,9 +86,15 @@ protected:
 
     void forgetCurrentTool() { currentTool_.reset(); }
 
-    // Adds the panel that waits beyond the right edge, with the hidden grid in it.
-    void addItemPanel();
+    // Where the hidden grid goes: in the panel, which carries it, or beside it in the UI layer,
+    // where the subclass moves the two side by side.
+    enum class GridPlace { InPanel, BesidePanel };
+    // Adds the panel that waits beyond the right edge, and the hidden grid, which waits there too.
+    void addItemPanel(GridPlace place = GridPlace::InPanel);
     SlidingPanel* getItemPanel() const { return gridBackground_; }
+    // Puts the node, anchored on its right edge, at the panel's height with that edge `fromEdge`
+    // inside the screen's right edge: a negative distance puts it beyond.
+    static void placeAtPanelHeight(engine::Node* node, float fromEdge);
     // The grid appears and goes at once, while its panel slides.
     void slideGridIn();
     void slideGridOut();

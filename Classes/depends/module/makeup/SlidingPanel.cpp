@@ -29,6 +29,13 @@ void SlidingPanel::slideOut() {
     }
 }
 
+void SlidingPanel::setIn(bool isIn) {
+    isIn_ = isIn;
+    stopAllActions();
+    setPosition(restPosition());
+    setVisible(isIn);
+}
+
 Vec2 SlidingPanel::restPosition() const {
     const float fromEdge = isIn_ ? 0 : -getContentSize().width;
     return QMVisibleRect::getPosition(fromEdge, track_.middleY, track_.edge,

@@ -22,6 +22,8 @@ public:
     bool isIn() const { return isIn_; }
     void slideIn();
     void slideOut();
+    // Stops any slide and puts it at once where it rests in or out.
+    void setIn(bool isIn);
 
 private:
     engine::Vec2 restPosition() const;
