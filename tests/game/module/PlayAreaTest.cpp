@@ -17,7 +17,7 @@ public:
     using PlayArea::finishArea;
     using PlayArea::leaveForMap;
 
-    BareArea() : PlayArea(*this, {"", "", "", SceneEnter::SceneType::Map}) {}
+    BareArea() : PlayArea(*this, {GameData::MType::Spa, "", "", "", SceneEnter::SceneType::Map}) {}
     bool init() {
         const bool built = CFLayer::init();
         addCoinCounter();
