@@ -14,7 +14,8 @@ using namespace engine;
 
 namespace {
 
-constexpr PlayArea::Profile kProfile{.analyticsEvent = "CakeID",
+constexpr PlayArea::Profile kProfile{.area = GameData::MType::Cake,
+                                     .analyticsEvent = "CakeID",
                                      .music = "sound/bgm/Serial Jazz.mp3",
                                      .leadInVoice = "sound/voice/cake_leadinline.mp3",
                                      .nextScene = SceneEnter::SceneType::Photo};

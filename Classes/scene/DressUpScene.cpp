@@ -20,6 +20,7 @@ using namespace engine;
 namespace {
 
 constexpr PlayArea::Profile kProfile{
+    .area = GameData::MType::DressUp,
     .analyticsEvent = "DressID",
     .music = "sound/bgm/Upbeat Ukulele02.mp3",
     .leadInVoice = "sound/voice/dress_leadinline.mp3",

@@ -20,7 +20,8 @@ using namespace engine;
 
 namespace {
 
-constexpr PlayArea::Profile kProfile{.analyticsEvent = "MakeID",
+constexpr PlayArea::Profile kProfile{.area = GameData::MType::MakeUp,
+                                     .analyticsEvent = "MakeID",
                                      .music = "sound/bgm/Spring Flowers.mp3",
                                      .leadInVoice = "sound/voice/make_leadinline.mp3",
                                      .nextScene = SceneEnter::SceneType::DressUp};

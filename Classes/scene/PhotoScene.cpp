@@ -15,6 +15,7 @@ using namespace engine;
 namespace {
 
 constexpr PlayArea::Profile kProfile{
+    .area = GameData::MType::Photo,
     .analyticsEvent = "PhotoID",
     .music = "sound/bgm/Upbeat Ukulele02.mp3",
     .leadInVoice = "sound/voice/photo_leadinline.mp3",

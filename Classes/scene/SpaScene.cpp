@@ -17,7 +17,8 @@ using close_up::ownPicture;
 
 namespace {
 
-constexpr PlayArea::Profile kProfile{.analyticsEvent = "SpaID",
+constexpr PlayArea::Profile kProfile{.area = GameData::MType::Spa,
+                                     .analyticsEvent = "SpaID",
                                      .music = "sound/bgm/Spring Flowers.mp3",
                                      .leadInVoice = "sound/voice/spa_leadinline.mp3",
                                      .nextScene = SceneEnter::SceneType::MakeUp,

@@ -4,6 +4,8 @@
 #include "Classes/depends/module/common/ToolLocks.h"
 #include "tests/support/GameFixture.h"
 
+#include <map>
+
 using namespace engine;
 
 namespace {
@@ -15,7 +17,7 @@ public:
     using PlayArea::finishArea;
     using PlayArea::leaveForMap;
 
-    BareArea() : PlayArea(*this, {"", "", "", SceneEnter::SceneType::Map}) {}
+    BareArea() : PlayArea(*this, {GameData::MType::Spa, "", "", "", SceneEnter::SceneType::Map}) {}
     bool init() {
         const bool built = CFLayer::init();
         addCoinCounter();
@@ -35,12 +37,17 @@ protected:
                                                              kWage)));
     }
 
-    Tool* addTool(const std::string& column, const std::string& key) {
+    Tool* addTool(const std::map<std::string, std::string>& cells) {
         Tool* tool = Tool::create(writePicture("tool.png", 20, 20), "", "");
-        tool->insertConfigData(column, key);
+        for (const auto& [column, key] : cells) {
+            tool->insertConfigData(column, key);
+        }
         area->addToContentLayer(tool);
         locks.add(tool);
         return tool;
+    }
+    Tool* addTool(const std::string& column, const std::string& key) {
+        return addTool({{column, key}});
     }
     // The ledger tosses a coin each second for whether a tool earns.
     void waitUntilTheWageIs(int wage) {
@@ -61,19 +68,35 @@ TEST_F(PlayAreaTest, OnlyAPriceGetsAPriceBadge) {
     }
 }
 
-TEST_F(PlayAreaTest, AFinishedJobPaysWhatWasDrawnForItAndOnlyOnce) {
-    waitUntilTheWageIs(kWage);
-    Tool* lucky = addTool("coin", "wage");
-    waitUntilTheWageIs(0);
-    Tool* unlucky = addTool("coin", "wage");
-
-    for (Tool* tool : {lucky, unlucky}) {
+TEST_F(PlayAreaTest, AFinishedJobPaysWhatItsCoinEntryIsWorthWhenItIsDoneAndOnlyOnce) {
+    struct Case {
+        const char* coin;
+        const char* sort;
+        int wageWhenAdded;
+        int wageWhenDone;
+        int paid;
+    };
+    for (const auto& [coin, sort, whenAdded, whenDone, paid] : {
+             Case{"wage", "", kWage, kWage, kWage},
+             Case{"wage", "", kWage, 0, 0},
+             Case{"wage", "", 0, kWage, 0},
+             // An earning "sort" lets the tool earn, but a job pays by its "coin" entry alone,
+             // and never takes coins away.
+             Case{"", "wage", kWage, kWage, 0},
+             Case{"price", "wage", kWage, kWage, 0},
+         }) {
+        const int before = coins();
+        waitUntilTheWageIs(whenAdded);
+        Tool* tool = addTool({{"coin", coin}, {"sort", sort}});
+        waitUntilTheWageIs(whenDone);
         locks.payForFinishedJob(tool, {});
+        waitUntilTheWageIs(kWage);
         locks.payForFinishedJob(tool, {});
         locks.toolPrecentCallback(tool, 1);
+        run(5);
+        EXPECT_EQ(coins() - before, paid)
+            << coin << "/" << sort << " " << whenAdded << " " << whenDone;
     }
-    run(5);
-    EXPECT_EQ(coins(), kWage);
 }
 
 TEST_F(PlayAreaTest, CoveringThirtyCellsPaysOnce) {

@@ -24,6 +24,8 @@ constexpr int kPlainBarZ = 100;
 constexpr int kPreviewBarZ = 101;
 constexpr float kPulseScale = 1.2F;
 constexpr float kPulseSeconds = 0.55F;
+constexpr int kFewestStars = 5;
+constexpr int kMostStars = 10;
 
 void reportFailedVideo() {
     if (KRHelper::isAndroidSystem()) {
@@ -130,6 +132,8 @@ void PlayArea::finishArea() {
         QMAudioUtil::getInstance()->playEffect("sound/ui/done.mp3");
         SceneEnter::getInstance()->enterScene(profile.nextScene);
     });
+    GameData::getInstance()->insertMFinishedStar(profile_.area,
+                                                 KRHelper::randomI(kFewestStars, kMostStars));
 }
 
 void PlayArea::leaveForMap() {

@@ -14,6 +14,7 @@
 
 #include "Classes/component/controller/SceneEnter.h"
 #include "Classes/depends/ZolvexLibrary/ads/ZVRewardAdsDelegate.h"
+#include "Classes/depends/component/data/GameData.h"
 #include "Classes/depends/module/common/VideoRequest.h"
 #include "Classes/ui/CoinLayer.h"
 #include "Classes/ui/UIButtonLayer.h"
@@ -23,6 +24,8 @@
 class PlayArea : public ZVRewardAdsDelegate {
 public:
     struct Profile {
+        // Where a finish records its stars.
+        GameData::MType area;
         const char* analyticsEvent;
         const char* music;
         const char* leadInVoice;
@@ -64,7 +67,8 @@ protected:
     bool greet();
     void endVisit();
 
-    // The two ways out: the settlement and then the next area, or straight to the map.
+    // The two ways out: the settlement and then the next area, or straight to the map. A finish
+    // also records the area's stars.
     void finishArea();
     void leaveForMap();
 

@@ -102,9 +102,15 @@ void ToolLocks::toolPrecentCallback(Tool* tool, float covered) const {
 }
 
 void ToolLocks::payForFinishedJob(Tool* tool, Vec2 from) const {
-    if (tool->getPrecentEnable() && earnings_.contains(tool)) {
-        tool->setPrecentEnable(false);
-        area_.payCoins(earnings_.at(tool), from);
+    if (!tool->getPrecentEnable() || !earningTools_.contains(tool)) {
+        return;
+    }
+    tool->setPrecentEnable(false);
+    // The ledger is asked again, so a job finished in an unlucky second earns nothing. Only an
+    // earning is paid: a price here would take coins away.
+    const int earning = IRCManager::getInstance()->getVGC(tool->getConfigData(kEarningColumn), 0);
+    if (earning > 0) {
+        area_.payCoins(earning, from);
     }
 }
 
@@ -132,7 +138,7 @@ void ToolLocks::armEarning(Tool* tool, int earning, const Rect& workArea) {
     if (earning <= 0) {
         return;
     }
-    earnings_.try_emplace(tool, earning);
+    earningTools_.insert(tool);
     tool->setPrecentEnable(true);
     tool->setPrecentRect(workArea);
     // The tool manager keeps the tools after their screen has gone.

@@ -7,7 +7,7 @@
 
 #include "Classes/depends/component/runtimetool/tool_core/Tool.h"
 
-#include <map>
+#include <set>
 #include <vector>
 
 class PlayArea;
@@ -33,7 +33,8 @@ public:
     void refresh() const;
     static void updateToolRewardLock(engine::Sprite* badge);
 
-    // A tool earns once in a visit: by covering its work area, or by finishing its job.
+    // A tool earns once in a visit: by covering its work area, or by finishing its job, which
+    // pays what its "coin" entry is worth at that moment.
     void toolPrecentCallback(Tool* tool, float covered) const;
     void payForFinishedJob(Tool* tool, engine::Vec2 from) const;
 
@@ -49,7 +50,7 @@ private:
     PlayArea& area_;
     Prices prices_;
     std::vector<engine::Ref<Tool>> badgedTools_;
-    // What each earning tool drew when it was added. The key is only compared.
-    std::map<const Tool*, int> earnings_;
+    // The tools that drew an earning when they were added. Only compared.
+    std::set<const Tool*> earningTools_;
     engine::Weak<Tool> confirmTool_;
 };
