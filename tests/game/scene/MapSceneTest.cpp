@@ -2,6 +2,7 @@
 
 #include "Classes/depends/ZolvexLibrary/bonix/BonixUtils.h"
 #include "Classes/depends/component/data/GameData.h"
+#include "Classes/rewards/DailyBoundsLayer.h"
 #include "Classes/scene/MapAreas.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/render/TextureCache.h"
@@ -86,6 +87,27 @@ TEST_F(MapSceneTest, NothingInterruptsAZoom) {
     director().replaceScene(MapScene::createScene());
     step();
     EXPECT_EQ(find<ScrollView>("map")->getContentOffset().y, 0);
+}
+
+TEST_F(MapSceneTest, TheStoreButtonAndTheChoosersGuideNeedNotWaitForTheRatingPrompt) {
+    host.tell("rating", "on");
+    host.tell("switch incentive_ad_2", "on");
+    DailyBoundsLayer::updateTodayAwayFrom();
+    MapScene* map = showMap();
+    ASSERT_TRUE(isShown("RatingGuideLayer"));
+
+    // What the bonus does as it closes.
+    map->showChooserGuide();
+    step();
+    EXPECT_FALSE(settings().getBool("KEY_GUIDE_SELECT_MODEL", true));
+    tapOn("btn_model");
+    run(1);
+    EXPECT_FALSE(isShown("GuideLayer"));
+
+    tapOn("btn_freestore");
+    run(1);
+    EXPECT_TRUE(isShown("AdsRewardLayer"));
+    EXPECT_TRUE(isShown("RatingGuideLayer"));
 }
 
 }  // namespace
