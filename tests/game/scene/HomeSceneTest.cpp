@@ -1,6 +1,7 @@
 #include "Classes/scene/HomeScene.h"
 
 #include "Classes/depends/component/data/GameData.h"
+#include "engine/ui/Timeline.h"
 #include "tests/support/GameFixture.h"
 
 using namespace engine;
@@ -40,7 +41,9 @@ TEST_F(HomeSceneTest, TheOfferWallsCoinsArePaidOnce) {
     GameData::getInstance()->setIntegralWallRewardNumber(15);
     for (int popups = 0; popups < 2; ++popups) {
         home->onIntegralWallReward(nullptr);
-        run(1);
+        run(2);
+        // In, and then still.
+        EXPECT_EQ(find("CoinRewardPopup")->findAttachment<Timeline>()->getAnimationName(), "in");
         tapOn("btn_get");
         run(1);
     }

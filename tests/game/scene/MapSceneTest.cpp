@@ -7,6 +7,8 @@
 #include "engine/animation/Skeleton.h"
 #include "engine/render/TextureCache.h"
 #include "engine/storage/Settings.h"
+#include "engine/ui/BitmapText.h"
+#include "engine/ui/Timeline.h"
 #include "tests/support/GameFixture.h"
 
 using namespace engine;
@@ -108,6 +110,20 @@ TEST_F(MapSceneTest, TheStoreButtonAndTheChoosersGuideNeedNotWaitForTheRatingPro
     run(1);
     EXPECT_TRUE(isShown("AdsRewardLayer"));
     EXPECT_TRUE(isShown("RatingGuideLayer"));
+}
+
+TEST_F(MapSceneTest, TheOfferWallsCoinsComeInStillAndReachTheCounter) {
+    DailyBoundsLayer::updateTodayAwayFrom();
+    MapScene* map = showMap();
+    game->setIntegralWallRewardNumber(15);
+    map->onIntegralWallReward(nullptr);
+    run(2);
+    EXPECT_EQ(find("CoinRewardPopup")->findAttachment<Timeline>()->getAnimationName(), "in");
+    tapOn("btn_get");
+    run(1);
+    EXPECT_EQ(find("CoinRewardPopup"), nullptr);
+    EXPECT_EQ(coins(), 15);
+    EXPECT_EQ(find<BitmapText>("star_digit")->getString(), "15");
 }
 
 }  // namespace
