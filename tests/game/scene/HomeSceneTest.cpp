@@ -24,11 +24,13 @@ TEST_F(HomeSceneTest, TheAgeTipsOpenOnceHoweverOftenTheyAreAskedFor) {
 
 TEST_F(HomeSceneTest, TheRegistrationLineStaysInTheStoryClearOfTheCaptions) {
     run(2);
+    const Rect onTitle = find("site_registration")->getWorldBoundingBox();
     tapOn("btn_play");
     ASSERT_TRUE(runUntil([this] { return isShown("story"); }, 3));
     run(1);
     const Rect line = find("site_registration")->getWorldBoundingBox();
     EXPECT_GE(line.origin.y, 0);
+    EXPECT_EQ(line.origin, onTitle.origin);
     // The picture has a clear margin round the card.
     constexpr float kMargin = 30;
     EXPECT_LE(line.origin.y + line.size.height,
