@@ -45,8 +45,6 @@ constexpr Size kAdviceBox{620, 60};
 constexpr float kAdviceBandHeight = 70;
 constexpr Color kAdviceBandColor{0, 0, 250, 100};
 constexpr float kRegistrationY = 110;
-// Below the story's caption card.
-constexpr float kStoryRegistrationY = 17;
 constexpr Color kLinkColor{26, 23, 249};
 
 bool offersMoreGames() {
@@ -176,9 +174,6 @@ void HomeScene::hideAdvice() {
         adviceBg_->setVisible(false);
         adviceLabel_->setVisible(false);
     }
-    if (registrationLine_) {
-        registrationLine_->setPositionY(kStoryRegistrationY);
-    }
 }
 
 void HomeScene::addSiteRegistration() {
@@ -189,7 +184,6 @@ void HomeScene::addSiteRegistration() {
     if (line == nullptr) {
         return;
     }
-    registrationLine_ = line;
     line->setName("site_registration");
     line->setColor(kLinkColor);
     line->setPosition(director().getVisibleCenter().x, kRegistrationY);

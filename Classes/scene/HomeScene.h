@@ -54,7 +54,6 @@ private:
     engine::Ref<engine::Button> skipButton_;
     engine::Ref<engine::Node> adviceBg_;
     engine::Ref<engine::Node> adviceLabel_;
-    engine::Ref<engine::Node> registrationLine_;
     engine::Weak<engine::Node> tipsLayer_;
     engine::Weak<engine::Timeline> tipsTimeline_;
     // Loaded ahead and held, so that the story starts without a hitch.

@@ -17,7 +17,6 @@
 #include "Classes/ui/UiNames.h"
 #include "Classes/unlock/IRCManager.h"
 #include "Classes/unlock/QMRewardManager.h"
-#include "engine/action/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/storage/Settings.h"
@@ -38,8 +37,6 @@ constexpr const char* kVideoGiftButton = "btn_gift";
 constexpr const char* kChooser = "modelLayer";
 constexpr const char* kHomeImage = "ui/map/btn_map_home.png";
 constexpr Vec2 kVideoGiftPosition{0, 600};
-
-constexpr float kGuideRetrySeconds = 0.25F;
 
 constexpr const char* kModelKey = "modelID";
 constexpr int kModelCount = 5;
@@ -168,11 +165,6 @@ void MapScene::onModelChosen(long model) {
 }
 
 void MapScene::showChooserGuide() {
-    // The rating prompt covers the button, and would waste the guide's one showing.
-    if (uiLayer_->getChildByName(RatingGuideLayer::kName) != nullptr) {
-        runAction(act::after(kGuideRetrySeconds, [this] { showChooserGuide(); }));
-        return;
-    }
     if (!KRHelper::isFirstTimeToDo("KEY_GUIDE_SELECT_MODEL")) {
         return;
     }
@@ -189,15 +181,15 @@ void MapScene::showChooserGuide() {
 void MapScene::showRewards() {
     CountDownRewardLayer::showInNode(uiLayer_, 0);
     scheduler().post([bar = Weak(uiLayer_)] {
+        if (bar && IRCManager::getInstance()->showRatingntrance()) {
+            RatingGuideLayer::showInNode(bar, 0);
+        }
+    });
+    // After the prompt, at the same depth, so that the store's button stays above it.
+    scheduler().post([bar = Weak(uiLayer_)] {
         if (bar && QMAdsManager::getInstance()->isAdsVersionPack() &&
             IRCManager::getInstance()->getSwitchState("incentive_ad_2")) {
             AdsRewardUILayer::showInNode(bar);
-        }
-    });
-    // Last, so that it covers both buttons.
-    scheduler().post([bar = Weak(uiLayer_)] {
-        if (bar && IRCManager::getInstance()->showRatingntrance()) {
-            RatingGuideLayer::showInNode(bar, 0);
         }
     });
 }

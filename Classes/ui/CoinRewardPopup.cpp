@@ -18,7 +18,8 @@ constexpr const char* kLayout = "res/got_1.csb";
 
 }  // namespace
 
-void showCoinRewardPopup(Node* parent, int amount, std::function<void()> onTaken) {
+void showCoinRewardPopup(Node* parent, int amount, std::function<void()> onTaken,
+                         CoinPopupWait wait) {
     Node* popup = KRHelper::loadCSB(kLayout);
     Timeline* timeline = KRHelper::getActionTimeLine(kLayout, popup);
     if (timeline == nullptr) {
@@ -26,7 +27,11 @@ void showCoinRewardPopup(Node* parent, int amount, std::function<void()> onTaken
         return;
     }
     parent->addChild(popup, std::numeric_limits<int>::max(), "CoinRewardPopup");
-    timeline->playThen("in", [timeline] { timeline->play("standby"); });
+    if (wait == CoinPopupWait::Standby) {
+        timeline->playThen("in", [timeline] { timeline->play("standby"); });
+    } else {
+        timeline->play("in");
+    }
     if (auto* quantity = popup->findByName<Text>("quantity")) {
         quantity->setString(fmt::format("+{}", amount));
     }
@@ -47,12 +52,14 @@ void showCoinRewardPopup(Node* parent, int amount, std::function<void()> onTaken
 
 void showOfferWallReward(Node* parent, std::function<void()> onPaid) {
     GameData* game = GameData::getInstance();
-    showCoinRewardPopup(parent, game->getIntegralWallRewardNumber(),
-                        [game, onPaid = std::move(onPaid)] {
-                            IRCManager::getInstance()->addVGC(game->getIntegralWallRewardNumber());
-                            game->setIntegralWallRewardNumber(0);
-                            if (onPaid) {
-                                onPaid();
-                            }
-                        });
+    showCoinRewardPopup(
+        parent, game->getIntegralWallRewardNumber(),
+        [game, onPaid = std::move(onPaid)] {
+            IRCManager::getInstance()->addVGC(game->getIntegralWallRewardNumber());
+            game->setIntegralWallRewardNumber(0);
+            if (onPaid) {
+                onPaid();
+            }
+        },
+        CoinPopupWait::Still);
 }

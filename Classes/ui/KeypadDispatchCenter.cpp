@@ -11,6 +11,19 @@ namespace {
 
 constexpr int kKeyPriority = 1;
 
+// Keys are logged by the codes that the phone builds report; the back key is 6 there.
+int phoneKeyCode(Key key) {
+    switch (key) {
+        case Key::Back:
+            return 6;
+        case Key::Backspace:
+            return 67;
+        case Key::Enter:
+            return 66;
+    }
+    return -1;
+}
+
 }  // namespace
 
 KeypadDispatchCenter* KeypadDispatchCenter::getInstance() {
@@ -20,11 +33,9 @@ KeypadDispatchCenter* KeypadDispatchCenter::getInstance() {
 
 KeypadDispatchCenter::KeypadDispatchCenter() {
     logInfo("KeypadDispatchCenter");
-    const auto pressed = [](Key key) {
-        logInfo("operator() {} onKeyPressed", static_cast<int>(key));
-    };
+    const auto pressed = [](Key key) { logInfo("operator() {} onKeyPressed", phoneKeyCode(key)); };
     const auto released = [this](Key key) {
-        logInfo("operator() {} onKeyReleased", static_cast<int>(key));
+        logInfo("operator() {} onKeyReleased", phoneKeyCode(key));
         if (key == Key::Back) {
             keyBackClicked();
         }

@@ -75,22 +75,26 @@ def more_games() -> list[Output]:
     return art.with_layout("res/btn_moregame.csb", node, animations=[entrance], fills_screen=True)
 
 
+CAPTION_CARD = (528, 156)
+
+
 def caption() -> list[Output]:
-    """Make the story's caption card, between the registration line and the age button."""
+    """Make the story's caption card, above the registration line and right of the age button."""
     art = Artwork("ui/story")
+    half = CAPTION_CARD[0] / 2
     paper = stack(
-        card((616, 156), PINK),
-        place(bow(GOLD, tails=True), (284, -80), scale=0.45, angle=18),
-        heart((-290, 56), radius=16, angle=-15),
-        star((290, 58), radius=17, angle=15),
+        card(CAPTION_CARD, PINK),
+        place(bow(GOLD, tails=True), (half - 24, -80), scale=0.45, angle=18),
+        heart((18 - half, 56), radius=16, angle=-15),
+        star((half - 18, 58), radius=17, angle=15),
     )
     node = Group(
         "caption",
-        at=(320, 118),
+        at=(364, 206),
         pin=BOTTOM,
         children=[
-            Sprite("paper", art.add("card", centred(paper, (656, 220)))),
-            Text("Text", size=(540, 124), ink=LILAC.line),
+            Sprite("paper", art.add("card", centred(paper, (CAPTION_CARD[0] + 40, 220)))),
+            Text("Text", size=(CAPTION_CARD[0] - 58, 124), ink=LILAC.line),
         ],
     )
     entrance = Animation(

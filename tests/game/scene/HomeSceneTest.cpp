@@ -1,6 +1,7 @@
 #include "Classes/scene/HomeScene.h"
 
 #include "Classes/depends/component/data/GameData.h"
+#include "engine/ui/Timeline.h"
 #include "tests/support/GameFixture.h"
 
 using namespace engine;
@@ -23,11 +24,13 @@ TEST_F(HomeSceneTest, TheAgeTipsOpenOnceHoweverOftenTheyAreAskedFor) {
 
 TEST_F(HomeSceneTest, TheRegistrationLineStaysInTheStoryClearOfTheCaptions) {
     run(2);
+    const Rect onTitle = find("site_registration")->getWorldBoundingBox();
     tapOn("btn_play");
     ASSERT_TRUE(runUntil([this] { return isShown("story"); }, 3));
     run(1);
     const Rect line = find("site_registration")->getWorldBoundingBox();
     EXPECT_GE(line.origin.y, 0);
+    EXPECT_EQ(line.origin, onTitle.origin);
     // The picture has a clear margin round the card.
     constexpr float kMargin = 30;
     EXPECT_LE(line.origin.y + line.size.height,
@@ -40,7 +43,9 @@ TEST_F(HomeSceneTest, TheOfferWallsCoinsArePaidOnce) {
     GameData::getInstance()->setIntegralWallRewardNumber(15);
     for (int popups = 0; popups < 2; ++popups) {
         home->onIntegralWallReward(nullptr);
-        run(1);
+        run(2);
+        // In, and then still.
+        EXPECT_EQ(find("CoinRewardPopup")->findAttachment<Timeline>()->getAnimationName(), "in");
         tapOn("btn_get");
         run(1);
     }

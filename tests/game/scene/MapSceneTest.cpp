@@ -2,10 +2,13 @@
 
 #include "Classes/depends/ZolvexLibrary/bonix/BonixUtils.h"
 #include "Classes/depends/component/data/GameData.h"
+#include "Classes/rewards/DailyBoundsLayer.h"
 #include "Classes/scene/MapAreas.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/render/TextureCache.h"
 #include "engine/storage/Settings.h"
+#include "engine/ui/BitmapText.h"
+#include "engine/ui/Timeline.h"
 #include "tests/support/GameFixture.h"
 
 using namespace engine;
@@ -86,6 +89,41 @@ TEST_F(MapSceneTest, NothingInterruptsAZoom) {
     director().replaceScene(MapScene::createScene());
     step();
     EXPECT_EQ(find<ScrollView>("map")->getContentOffset().y, 0);
+}
+
+TEST_F(MapSceneTest, TheStoreButtonAndTheChoosersGuideNeedNotWaitForTheRatingPrompt) {
+    host.tell("rating", "on");
+    host.tell("switch incentive_ad_2", "on");
+    DailyBoundsLayer::updateTodayAwayFrom();
+    MapScene* map = showMap();
+    ASSERT_TRUE(isShown("RatingGuideLayer"));
+
+    // What the bonus does as it closes.
+    map->showChooserGuide();
+    step();
+    EXPECT_FALSE(settings().getBool("KEY_GUIDE_SELECT_MODEL", true));
+    tapOn("btn_model");
+    run(1);
+    EXPECT_FALSE(isShown("GuideLayer"));
+
+    tapOn("btn_freestore");
+    run(1);
+    EXPECT_TRUE(isShown("AdsRewardLayer"));
+    EXPECT_TRUE(isShown("RatingGuideLayer"));
+}
+
+TEST_F(MapSceneTest, TheOfferWallsCoinsComeInStillAndReachTheCounter) {
+    DailyBoundsLayer::updateTodayAwayFrom();
+    MapScene* map = showMap();
+    game->setIntegralWallRewardNumber(15);
+    map->onIntegralWallReward(nullptr);
+    run(2);
+    EXPECT_EQ(find("CoinRewardPopup")->findAttachment<Timeline>()->getAnimationName(), "in");
+    tapOn("btn_get");
+    run(1);
+    EXPECT_EQ(find("CoinRewardPopup"), nullptr);
+    EXPECT_EQ(coins(), 15);
+    EXPECT_EQ(find<BitmapText>("star_digit")->getString(), "15");
 }
 
 }  // namespace

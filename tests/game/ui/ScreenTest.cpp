@@ -33,6 +33,9 @@ TEST_F(ScreenTest, TheBackKeyGoesFromTheInnermostScreenOutwardsUntilOneTakesIt) 
     outermost->removeFromParent();
     pressBack();
     EXPECT_EQ(asked, "cb");
+    // Logged by the phone's code for the key.
+    EXPECT_EQ(countLogged("operator() 6 onKeyPressed"), 2);
+    EXPECT_EQ(countLogged("operator() 6 onKeyReleased"), 2);
 }
 
 TEST_F(ScreenTest, OnlyScreensThatNeedTheirLayoutFailWithoutIt) {
