@@ -3,12 +3,15 @@
 #include "engine/base/Log.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -17,6 +20,8 @@ namespace fs = std::filesystem;
 
 // Far above any file of a game, and far below what would exhaust memory.
 constexpr std::uintmax_t kMaxFileBytes = std::uintmax_t{64} << 20U;
+
+constexpr std::string_view kDraftEnding = ".part";
 
 std::string withSlash(const std::string& folder) {
     return folder.empty() || folder.ends_with('/') ? folder : folder + '/';
@@ -46,6 +51,36 @@ bool writeToDisk(const std::string& path, std::string_view bytes) {
     }
     const bool written = writeAll(file, bytes) && ::fsync(file) == 0;
     return ::close(file) == 0 && written;
+}
+
+// Named for the process, so that two running games never write into one draft.
+std::string draftPath(const std::string& fullPath, pid_t writer) {
+    return fmt::format("{}.{}{}", fullPath, writer, kDraftEnding);
+}
+
+// The process whose draft of `fileName` this is, when the name is exactly what `draftPath` makes.
+std::optional<pid_t> draftWriter(std::string_view name, std::string_view fileName) {
+    const std::size_t numberStart = fileName.size() + 1;
+    if (name.size() <= numberStart + kDraftEnding.size() || !name.starts_with(fileName) ||
+        name[fileName.size()] != '.' || !name.ends_with(kDraftEnding)) {
+        return std::nullopt;
+    }
+    const std::string_view number =
+        name.substr(numberStart, name.size() - numberStart - kDraftEnding.size());
+    // Only a plain positive number: "0", "-1" and the like would ask about groups of processes.
+    if (number.front() < '1' || number.front() > '9') {
+        return std::nullopt;
+    }
+    pid_t writer = 0;
+    const char* end = number.data() + number.size();
+    const auto [stop, problem] = std::from_chars(number.data(), end, writer);
+    return problem == std::errc() && stop == end ? std::optional(writer) : std::nullopt;
+}
+
+// A process id that another program has taken since reads as running, which keeps a dead draft
+// only until that program ends.
+bool hasEnded(pid_t process) {
+    return ::kill(process, 0) != 0 && errno == ESRCH;
 }
 
 }  // namespace
@@ -116,8 +151,7 @@ std::optional<std::string> readFile(const std::string& fullPath) {
 }
 
 bool writeFileAtomically(const std::string& fullPath, std::string_view bytes) {
-    // Named for the process, so that two running games never write into one draft.
-    const std::string draft = fmt::format("{}.{}.part", fullPath, ::getpid());
+    const std::string draft = draftPath(fullPath, ::getpid());
     if (writeToDisk(draft, bytes) && std::rename(draft.c_str(), fullPath.c_str()) == 0) {
         return true;
     }
@@ -125,6 +159,29 @@ bool writeFileAtomically(const std::string& fullPath, std::string_view bytes) {
     logError("cannot write \"{}\": {}", fullPath, reason);
     ::unlink(draft.c_str());
     return false;
+}
+
+void removeAbandonedDrafts(const std::string& fullPath) {
+    const fs::path file(fullPath);
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    const std::string fileName = file.filename();
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::optional<pid_t> writer =
+            draftWriter(entry->path().filename().native(), fileName);
+        std::error_code unknown;
+        if (!writer || entry->symlink_status(unknown).type() != fs::file_type::regular ||
+            !hasEnded(*writer)) {
+            continue;
+        }
+        if (::unlink(entry->path().c_str()) == 0) {
+            logInfo("removed \"{}\", which an ended process left", entry->path().native());
+        } else {
+            const std::string reason = std::generic_category().message(errno);
+            logWarning("cannot remove \"{}\": {}", entry->path().native(), reason);
+        }
+    }
 }
 
 bool createFolder(const std::string& fullPath) {

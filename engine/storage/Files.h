@@ -40,8 +40,12 @@ Files& files();
 
 // These take paths of the file system, log their failures, and serve any thread.
 std::optional<std::string> readFile(const std::string& fullPath);
-// Whenever the process dies, the file is the old one or the new one, whole.
+// Whenever the process dies, the file is the old one or the new one, whole. The new one is written
+// to a draft beside it, named for the process.
 bool writeFileAtomically(const std::string& fullPath, std::string_view bytes);
+// Removes the drafts of this file that were left by processes killed while writing them. A draft
+// whose process still runs is left alone: another copy of the game may be saving into it.
+void removeAbandonedDrafts(const std::string& fullPath);
 // With its missing parents.
 bool createFolder(const std::string& fullPath);
 

@@ -131,8 +131,13 @@ bool Settings::flush() {
 void Settings::open(const std::string& fullPath) {
     *this = {};
     path_ = fullPath;
+    if (path_.empty()) {
+        return;
+    }
+    // Even before the first save has ever been finished.
+    removeAbandonedDrafts(path_);
     std::error_code error;
-    if (path_.empty() || fs::status(path_, error).type() == fs::file_type::not_found) {
+    if (fs::status(path_, error).type() == fs::file_type::not_found) {
         return;
     }
     const Json json = Json::parse(readFile(path_).value_or(""), nullptr, false);

@@ -31,7 +31,8 @@ public:
     bool flush();
 
     // Forgets what is held and reads this file. One that is unreadable is set aside under another
-    // name. With an empty path the settings live in memory only.
+    // name, and drafts that killed processes left beside it are removed. With an empty path the
+    // settings live in memory only.
     void open(const std::string& fullPath);
 
 private:

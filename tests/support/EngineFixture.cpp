@@ -34,7 +34,7 @@ EngineFixture::EngineFixture(EngineOptions options)
     }
     setLogSink([this](LogLevel level, std::string_view line) {
         const std::scoped_lock lock(logMutex_);
-        log_.emplace_back(line);
+        log_.emplace_back(level, line);
         if (level != LogLevel::Info) {
             std::cerr << line << '\n';
         }
@@ -156,7 +156,14 @@ std::string EngineFixture::writePicture(const std::string& path, int width, int 
 int EngineFixture::countLogged(std::string_view text) const {
     const std::scoped_lock lock(logMutex_);
     return static_cast<int>(std::ranges::count_if(
-        log_, [text](const std::string& line) { return line.find(text) != std::string::npos; }));
+        log_, [text](const auto& entry) { return entry.second.find(text) != std::string::npos; }));
+}
+
+int EngineFixture::countLogged(std::string_view text, LogLevel level) const {
+    const std::scoped_lock lock(logMutex_);
+    return static_cast<int>(std::ranges::count_if(log_, [&](const auto& entry) {
+        return entry.first == level && entry.second.find(text) != std::string::npos;
+    }));
 }
 
 testing::AssertionResult isNear(Color actual, Color expected, int tolerance) {

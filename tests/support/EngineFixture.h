@@ -25,6 +25,7 @@
 #include <mutex>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 class EngineFixture : public testing::Test {
@@ -72,8 +73,9 @@ protected:
     std::string writePicture(const std::string& path, int width, int height,
                              engine::Color color = engine::kWhite) const;
 
-    // How many log lines so far, of any level, contain the text.
+    // How many log lines so far, of any level or of this one, contain the text.
     int countLogged(std::string_view text) const;
+    int countLogged(std::string_view text, engine::LogLevel level) const;
     // The paths of all music and effects asked for so far.
     const std::vector<std::string>& soundsPlayed() const { return sounds_; }
 
@@ -84,7 +86,7 @@ private:
     ScratchFolder scratch_;
     std::string folder_;
     mutable std::mutex logMutex_;
-    std::vector<std::string> log_;
+    std::vector<std::pair<engine::LogLevel, std::string>> log_;
     std::vector<std::string> sounds_;
     std::unique_ptr<engine::Engine> engine_;
 };

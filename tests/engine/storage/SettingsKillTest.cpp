@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 
 using namespace engine;
 
@@ -54,6 +55,8 @@ TEST(SettingsKillTest, BeingKilledWhileSavingLosesAndDamagesNothing) {
     for (int round = 0; round < 200; ++round) {
         const int reported = killWhileSaving(saved, chance.below(3000));
         saved.open(path);
+        // The draft of the killed save, if there was one, has gone too.
+        ASSERT_EQ(std::distance(std::filesystem::directory_iterator(home.path()), {}), 1);
         ASSERT_GE(saved.getInt("first"), reported);
         ASSERT_EQ(saved.getInt("last"), saved.getInt("first"));
         ASSERT_EQ(saved.getString("in between"), ballast);

@@ -4,11 +4,48 @@
 #include "tests/support/EngineFixture.h"
 #include "tests/support/FullDisk.h"
 
+#include <fmt/core.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <filesystem>
 
 using namespace engine;
 
 namespace {
+
+// The id of a process that has ended and been reaped.
+pid_t endedProcess() {
+    const pid_t child = fork();
+    if (child == 0) {
+        _exit(EXIT_SUCCESS);
+    }
+    waitpid(child, nullptr, 0);
+    return child;
+}
+
+// A process that runs until this object goes.
+class LiveProcess {
+public:
+    LiveProcess() : id_(fork()) {
+        if (id_ == 0) {
+            pause();
+            _exit(EXIT_SUCCESS);
+        }
+    }
+    LiveProcess(const LiveProcess&) = delete;
+    LiveProcess& operator=(const LiveProcess&) = delete;
+    ~LiveProcess() {
+        kill(id_, SIGKILL);
+        waitpid(id_, nullptr, 0);
+    }
+
+    pid_t id() const { return id_; }
+
+private:
+    pid_t id_;
+};
 
 class SettingsTest : public EngineFixture {
 protected:
@@ -64,6 +101,42 @@ TEST_F(SettingsTest, AFailedWriteLeavesTheOldFileAndIsTriedAgain) {
     EXPECT_EQ(readFile(path), old);
     restart();
     EXPECT_EQ(settings().getInt("coins"), 6);
+}
+
+TEST_F(SettingsTest, AStartRemovesTheDraftsOfEndedProcessesAndNothingElse) {
+    const LiveProcess running;
+    const pid_t ended = endedProcess();
+    const auto inHome = [this](const std::string& name) { return folder() + "home/" + name; };
+    const std::string abandoned = fmt::format("settings.json.{}.part", ended);
+    writeFile("home/" + abandoned, R"({"coins": 5})");
+    const std::string kept[] = {
+        fmt::format("settings.json.{}.part", running.id()),
+        "settings.json.unreadable",
+        fmt::format("photo.png.{}.part", ended),
+        fmt::format("xsettings.json.{}.part", ended),
+        fmt::format("settings.json.{}.part.old", ended),
+        fmt::format("settings.json.{}.{}.part", ended, ended),
+        fmt::format("settings.json.0{}.part", ended),
+        fmt::format("settings.json.+{}.part", ended),
+        "settings.json.0.part",
+        "settings.json.-1.part",
+        "settings.json.99999999999999999999.part",
+        "settings.json..part",
+        "settings.json.part",
+    };
+    for (const std::string& name : kept) {
+        writeFile("home/" + name, "{}");
+    }
+    const std::string folderLikeADraft = fmt::format("settings.json.{}.part", endedProcess());
+    std::filesystem::create_directory(inHome(folderLikeADraft));
+
+    restart();
+    EXPECT_FALSE(std::filesystem::exists(inHome(abandoned)));
+    EXPECT_EQ(settings().getInt("coins", 7), 7);
+    for (const std::string& name : kept) {
+        EXPECT_TRUE(std::filesystem::exists(inHome(name))) << name;
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(inHome(folderLikeADraft)));
 }
 
 TEST_F(SettingsTest, EveryUnreadableFileIsSetAside) {

@@ -154,6 +154,24 @@ TEST_F(RegistrationTest, AJavaExceptionIsLoggedAndClearedAndTheAnswerIsNeutral) 
     EXPECT_FALSE(system.checkNetworkAvailable());
 }
 
+TEST_F(RegistrationTest, EveryLineGoesToThePhonesLogAtErrorPriorityAndOnlyFailuresComplain) {
+    using engine::LogLevel;
+    system.listAssetFiles(".");
+    host.registerServices();
+    sdk.showUserCenter();
+    QMAdsManagerJNI::getInstance()->init(host.env(), partialService());
+
+    for (const char* trace :
+         {"E/from jni: IAPBillingVelt::init", "E/from jni: ZVPrivacyManagerJNI::init",
+          "E/from jni: JNI-------------->method_showUserCenter"}) {
+        EXPECT_EQ(countLogged(trace, LogLevel::Info), 1) << trace;
+    }
+    for (const char* failure : {"E/from jni: SystemFunctionManager::listAssetFiles() failed!",
+                                "E/from jni: JNI get Java method showNative Failed!"}) {
+        EXPECT_EQ(countLogged(failure, LogLevel::Error), 1) << failure;
+    }
+}
+
 TEST_F(RegistrationTest, TextCrossesIntact) {
     using namespace std::string_literals;
     host.registerServices();

@@ -151,6 +151,10 @@ Verdict photos(Words& words, PlayedGame& game) {
     return isAmount(std::count_if(begin(files), end(files), loads), words);
 }
 
+Verdict logged(Words& words, PlayedGame& game) {
+    return {game.hasLogged(words.text())};
+}
+
 using Condition = Verdict (*)(Words&, PlayedGame&);
 
 const std::map<std::string, Condition> kConditions{
@@ -158,7 +162,7 @@ const std::map<std::string, Condition> kConditions{
     {"enabled", enabled}, {"text", text},       {"coins", coins},   {"setting", setting},
     {"called", called},   {"calls", calls},     {"music", music},   {"sound", sound},
     {"page", page},       {"lock", lock},       {"bone", bone},     {"pixel", pixel},
-    {"photos", photos},
+    {"photos", photos},   {"logged", logged},
 };
 
 }  // namespace

@@ -48,11 +48,18 @@ void PlayedGame::watchLog() {
     const bool verbose = std::getenv("ENGINE_LOG") != nullptr;
     setLogSink([this, verbose](LogLevel level, std::string_view line) {
         const std::lock_guard lock(logMutex_);
+        lines_.emplace_back(line);
         const bool isNewComplaint = level != LogLevel::Info && complaints_.emplace(line).second;
         if (verbose || isNewComplaint) {
             fmt::print(stderr, "{}\n", line);
         }
     });
+}
+
+bool PlayedGame::hasLogged(std::string_view text) const {
+    const std::lock_guard lock(logMutex_);
+    return std::ranges::any_of(lines_,
+                               [&](const auto& line) { return line.find(text) != line.npos; });
 }
 
 std::set<std::string> PlayedGame::getComplaints() const {

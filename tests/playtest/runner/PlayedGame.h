@@ -10,6 +10,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace playtest {
@@ -51,6 +52,8 @@ public:
 
     bool hasPlayed(const std::string& soundPath) const { return sounds_.contains(soundPath); }
     void forgetSounds() { sounds_.clear(); }
+    // Whether any line logged so far, of any level, contains the text.
+    bool hasLogged(std::string_view text) const;
     // The warnings and errors logged so far, less those that contain an allowed text.
     std::set<std::string> getComplaints() const;
     void allowComplaint(std::string text) { allowed_.push_back(std::move(text)); }
@@ -61,6 +64,7 @@ private:
     std::string home_;
     std::set<std::string> sounds_;
     mutable std::mutex logMutex_;
+    std::vector<std::string> lines_;
     std::set<std::string> complaints_;
     std::vector<std::string> allowed_;
     PartyDayApp app_;

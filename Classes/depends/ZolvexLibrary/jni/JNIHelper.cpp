@@ -2,12 +2,14 @@
 
 #include "Classes/depends/ZolvexLibrary/jni/BridgeLog.h"
 
+#include <fmt/core.h>
+
 std::atomic<JavaVM*> JNIHelper::stJavaVM = nullptr;
 
 void JNIHelper::init(JNIEnv* env) {
     JavaVM* machine = nullptr;
     if (env->GetJavaVM(&machine) != JNI_OK) {
-        logBridgeFailure("get JavaVM Failed!");
+        logBridge("get JavaVM Failed!");
         return;
     }
     stJavaVM = machine;
@@ -69,7 +71,7 @@ bool JNIHelper::clearException(JNIEnv* env, std::string_view during) {
     if (env->ExceptionCheck() == JNI_FALSE) {
         return false;
     }
-    logBridgeFailure(fmt::format("Java exception in {}", during));
+    logBridge(fmt::format("Java exception in {} Failed!", during));
     env->ExceptionDescribe();
     env->ExceptionClear();
     return true;

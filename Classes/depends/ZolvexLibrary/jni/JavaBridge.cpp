@@ -20,16 +20,16 @@ struct JavaBridge::Registration {
         type = static_cast<jclass>(
             JNIHelper::makeGlobalRef(env, given != nullptr ? env->GetObjectClass(given) : nullptr));
         if (type == nullptr) {
-            logBridgeFailure(service.classFailure);
+            logBridge(service.classFailure);
             return false;
         }
         object = env->NewGlobalRef(given);
         if (object == nullptr) {
-            logBridgeFailure(service.objectFailure);
+            logBridge(service.objectFailure);
             return false;
         }
         if (service.keptTrace != nullptr) {
-            logBridgeTrace(service.keptTrace);
+            logBridge(service.keptTrace);
         }
         return true;
     }
@@ -38,7 +38,7 @@ struct JavaBridge::Registration {
         for (const JavaMethod* method : service.methods) {
             jmethodID id = env->GetMethodID(type, method->name, method->signature);
             if (JNIHelper::clearException(env, method->name) || id == nullptr) {
-                logBridgeFailure(method->lookupFailure);
+                logBridge(method->lookupFailure);
                 return false;
             }
             ids[method] = id;
@@ -80,12 +80,12 @@ JavaBridge::Result JavaBridge::invoke(const JavaMethod& method, Arguments argume
     JNIEnv* env = current && current->ids.contains(&method) ? JNIHelper::getJNIEnv() : nullptr;
     if (env == nullptr) {
         if (method.callFailure != nullptr) {
-            logBridgeFailure(method.callFailure);
+            logBridge(method.callFailure);
         }
         return {};
     }
     if (method.callTrace != nullptr) {
-        logBridgeTrace(method.callTrace);
+        logBridge(method.callTrace);
     }
     const LocalFrame frame(env);
     std::vector<jvalue> values;

@@ -74,7 +74,7 @@ bool QMAdsManagerJNI::init(JNIEnv* env, jobject object) {
 }
 
 void QMAdsManagerJNI::preload() const {
-    logBridgeTrace("QMAdsManagerJNI------------------->call preload!");
+    logBridge("QMAdsManagerJNI------------------->call preload!");
     call(kPreload);
 }
 
@@ -182,9 +182,9 @@ void QMAdsManagerJNI::onAdsRewarded(const std::string& name, int amount, bool sk
 }
 
 void QMAdsManagerJNI::onExitCallback(bool confirmed) {
-    logBridgeTrace("QMAdsManagerJNI::onExitCallback");
+    logBridge("QMAdsManagerJNI::onExitCallback");
     if (exitCallback_) {
-        logBridgeTrace("QMAdsManagerJNI::onExitCallback---->in");
+        logBridge("QMAdsManagerJNI::onExitCallback---->in");
         exitCallback_.call(confirmed);
     }
 }

@@ -30,7 +30,7 @@ constexpr JavaService kService{kMethods, JavaService::IfIncomplete::UseEarlierMe
 }  // namespace
 
 bool AnalyticsJNI::init(JNIEnv* env, jobject object) {
-    logBridgeTrace("AnalyticsJNI::init");
+    logBridge("AnalyticsJNI::init");
     JNIHelper::init(env);
     return bind(env, object, kService);
 }
@@ -41,7 +41,7 @@ void AnalyticsJNI::sendEvent(const std::string& name, const std::string& value) 
 
 void AnalyticsJNI::sendEvent(const std::string& name, const std::string& value,
                              const TextMap& details) const {
-    logBridgeTrace("AnalyticsJNI::sendEvent(std::string eventName, std::string value)2");
+    logBridge("AnalyticsJNI::sendEvent(std::string eventName, std::string value)2");
     call(kSendDetailedEvent, {name, value, &details});
 }
 

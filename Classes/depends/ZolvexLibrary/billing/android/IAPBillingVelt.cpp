@@ -29,7 +29,7 @@ constexpr JavaService kService{kMethods, JavaService::IfIncomplete::UseEarlierMe
 }  // namespace
 
 bool IAPBillingVelt::init(JNIEnv* env, jobject object) {
-    logBridgeTrace("IAPBillingVelt::init");
+    logBridge("IAPBillingVelt::init");
     JNIHelper::init(env);
     return bind(env, object, kService);
 }

@@ -63,9 +63,9 @@ void ZVMoreGameTavikJNI::showIntegralWall(std::function<void(int)> onReward) {
 }
 
 void ZVMoreGameTavikJNI::onIntegralWallReward(int amount) {
-    logBridgeTrace("JNI onIntegralWallReward");
+    logBridge("JNI onIntegralWallReward");
     if (rewardCallback_) {
-        logBridgeTrace("JNI onIntegralWallReward in");
+        logBridge("JNI onIntegralWallReward in");
         rewardCallback_.call(amount);
     }
 }

@@ -28,7 +28,7 @@ constexpr JavaService kService{kMethods, JavaService::IfIncomplete::UseEarlierMe
 }  // namespace
 
 bool ZVPrivacyManagerJNI::init(JNIEnv* env, jobject object) {
-    logBridgeTrace("ZVPrivacyManagerJNI::init");
+    logBridge("ZVPrivacyManagerJNI::init");
     JNIHelper::init(env);
     return bind(env, object, kService);
 }

@@ -29,9 +29,9 @@ void QMSocialNetworkJNI::shareWithImage(const std::string& path) const {
 
 void QMSocialNetworkJNI::onNetworkResult(int code) const {
     constexpr const char* kTrace = "QMSocialNetworkJNI::onNetworkResult";
-    logBridgeTrace(kTrace);
+    logBridge(kTrace);
     if (QMSocialNetwork::getInstance()->shareResultCallback.call(code)) {
-        logBridgeTrace(kTrace);
+        logBridge(kTrace);
     }
 }
 

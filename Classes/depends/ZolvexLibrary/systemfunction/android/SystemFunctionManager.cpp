@@ -37,7 +37,7 @@ void SystemFunctionManager::destroy() {
 }
 
 bool SystemFunctionManager::init(JNIEnv* env, jobject object) {
-    logBridgeTrace("bool SystemFunctionManager::init(JNIEnv*, jobject)");
+    logBridge("bool SystemFunctionManager::init(JNIEnv*, jobject)");
     JNIHelper::init(env);
     return bind(env, object, kService);
 }
@@ -59,7 +59,7 @@ void SystemFunctionManager::requestStoragePermission(PermissionCallback onResult
         return;
     }
     if (onResult) {
-        logBridgeTrace("requestStoragePermission!");
+        logBridge("requestStoragePermission!");
         storagePermissionCallback_ = std::move(onResult);
     }
     call(kRequestStorage);
@@ -180,7 +180,7 @@ extern "C" {
 
 JNIEXPORT jboolean JNICALL
 Java_com_common_android_systemfunction_QMSystemFunction_nativeInit(JNIEnv* env, jobject object) {
-    logBridgeTrace(__func__);
+    logBridge(__func__);
     return SystemFunctionManager::getInstance()->init(env, object);
 }
 
