@@ -13,11 +13,6 @@ constexpr int kKeyPriority = 1;
 
 }  // namespace
 
-KeypadDispatchCenter* KeypadDispatchCenter::getInstance() {
-    static auto* const instance = new KeypadDispatchCenter();
-    return instance;
-}
-
 KeypadDispatchCenter::KeypadDispatchCenter() {
     logInfo("KeypadDispatchCenter");
     const auto pressed = [](Key key) {
