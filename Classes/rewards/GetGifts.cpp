@@ -19,6 +19,8 @@
 
 using namespace engine;
 
+PerRun<bool> GetGifts::hideHandOnPay_{true};
+
 namespace {
 
 constexpr Size kRoomSize(1765, 1136);

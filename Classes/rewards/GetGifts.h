@@ -5,6 +5,7 @@
 // GetGifts.cpp builds the room; GetGiftsOpening.cpp has all that follows a tap on a box.
 #pragma once
 
+#include "Classes/component/helper/RunState.h"
 #include "Classes/depends/ZolvexLibrary/ads/ZVAdsDelegate.h"
 #include "Classes/rewards/GiftBoxes.h"
 #include "Classes/ui/CoinLayer.h"
@@ -87,7 +88,7 @@ private:
     void takePresent(const Box& box, bool paidWithCoins);
 
     // Whether this run has yet to see a box paid for.
-    static inline bool hideHandOnPay_ = true;
+    static PerRun<bool> hideHandOnPay_;
 
     engine::Ref<UIButtonLayer> buttonBar_;
     engine::Ref<CoinLayer> coinLayer_;

@@ -82,7 +82,7 @@ void GetGifts::openGiftByStars(int number) {
         notEnoughStars();
         return;
     }
-    if (std::exchange(hideHandOnPay_, false)) {
+    if (std::exchange(hideHandOnPay_.value, false)) {
         hidePrompt();
     }
     popUpSoon(number, true);

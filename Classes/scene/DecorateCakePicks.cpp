@@ -1,6 +1,7 @@
 // The cake area's grid, what picking from it does, and the hints that follow the first picks.
 #include "Classes/component/helper/KRHelper.h"
 #include "Classes/component/helper/QMAudioUtil.h"
+#include "Classes/component/helper/RunState.h"
 #include "Classes/depends/module/common/Cheer.h"
 #include "Classes/depends/module/common/PlayAssets.h"
 #include "Classes/scene/DecorateCake.h"
@@ -134,19 +135,19 @@ void DecorateCake::itemClick(GridView* /*grid*/, long position) {
 }
 
 void DecorateCake::putOnCake(const std::string& category, long position) {
-    static bool isFirstCreamPick = true;
+    static PerRun<bool> isFirstCreamPick{true};
     if (getTray()->getCurPageIndex() == kBaking) {
         cheer::say("sound/voice/great_choice.mp3");
     }
     if (firstPicks_.pay(category) && category == "cream" &&
-        std::exchange(isFirstCreamPick, false)) {
+        std::exchange(isFirstCreamPick.value, false)) {
         scheduleOnce(kHandPrompt, kPromptDelay, [this] { showPrompt(); });
     }
     MakeUpLayer::itemClick(getGrid(), position);
 }
 
 void DecorateCake::addPiece(const std::string& category, long position) {
-    static bool isFirstDecoPick = true;
+    static PerRun<bool> isFirstDecoPick{true};
     const Vec2 point = kNewPieceAt + QMVisibleRect::getDesignOffset();
     cheer::sparkle(getUILayer(), cheer::anySparkle(), point);
     cheer::say(cheer::anyOf(kPraiseForPieces));
@@ -167,7 +168,7 @@ void DecorateCake::addPiece(const std::string& category, long position) {
     currentDeco_ = piece;
 
     firstPieces_.pay(category);
-    if (std::exchange(isFirstDecoPick, false)) {
+    if (std::exchange(isFirstDecoPick.value, false)) {
         scheduleOnce(kZoomPrompt, kPromptDelay, [this] { showPromptDeco(); });
     }
 }
@@ -182,8 +183,8 @@ void DecorateCake::decoRemove(DecoSprite* piece) {
 // Hints. Each comes half a second after the pick that brings it, whatever the child does meanwhile.
 
 void DecorateCake::showPrompt() {
-    static bool isFirstCakePrompt = true;
-    if (getModel() != nullptr && std::exchange(isFirstCakePrompt, false)) {
+    static PerRun<bool> isFirstCakePrompt{true};
+    if (getModel() != nullptr && std::exchange(isFirstCakePrompt.value, false)) {
         handPrompt_ =
             addPrompt(*getModel(), kHandPrompt, names::kHandLayout, "smear", kHandCornerInModel);
     }

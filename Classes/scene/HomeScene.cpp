@@ -18,6 +18,8 @@
 
 using namespace engine;
 
+PerRun<bool> HomeScene::_isFirstHome{true};
+
 namespace {
 
 // Depths in the UI layer
@@ -131,7 +133,7 @@ void HomeScene::onEnterTransitionFinished() {
         bottomBg_->runAction(act::moveTo(kForegroundRiseSeconds, {bottomBg_->getPositionX(), 0}));
     }
     QMAudioUtil::getInstance()->playEffect(kGreeting);
-    if (std::exchange(_isFirstHome, false)) {
+    if (std::exchange(_isFirstHome.value, false)) {
         QMAdsManager::getInstance()->showCrosspromoAds();
     } else {
         QMAudioUtil::getInstance()->stopEffectByPath(kGreeting);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Classes/BuildSettings.h"
+#include "Classes/component/helper/RunState.h"
 #include "Classes/ui/UIButtonLayer.h"
 
 class HomeScene : public StudioLayer {
@@ -28,7 +29,7 @@ public:
 
 private:
     // Whether this run has yet to ask for its one cross-promotion.
-    static inline bool _isFirstHome = true;
+    static PerRun<bool> _isFirstHome;
 
     ButtonCallback toBtnClick();
     engine::Button* addButton(const std::string& name, const std::string& picture);

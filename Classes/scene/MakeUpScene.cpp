@@ -18,6 +18,8 @@
 
 using namespace engine;
 
+PerRun<bool> MakeUpScene::_isFirstPrompt{true};
+
 namespace {
 
 constexpr PlayArea::Profile kProfile{.area = GameData::MType::MakeUp,
@@ -253,7 +255,7 @@ void MakeUpScene::placeRemoverTable(int page) {
 }
 
 void MakeUpScene::showPrompt() {
-    if (std::exchange(_isFirstPrompt, false)) {
+    if (std::exchange(_isFirstPrompt.value, false)) {
         vanity::showHand(*this, getTray()->getTool(kEyeColour, 1), "hand_standby");
     }
 }

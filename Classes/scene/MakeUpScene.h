@@ -3,6 +3,7 @@
 // On leaving, the paint is kept in `GameData` for the full-length figure to wear.
 #pragma once
 
+#include "Classes/component/helper/RunState.h"
 #include "Classes/depends/module/common/ItemLocks.h"
 #include "Classes/depends/module/common/PlayArea.h"
 #include "Classes/depends/module/common/ToolLocks.h"
@@ -92,7 +93,7 @@ private:
     void onVideoUnlocked(const std::string& sort, long position) override;
 
     // The hand shows how to play once in each run of the app.
-    static inline bool _isFirstPrompt = true;
+    static PerRun<bool> _isFirstPrompt;
 
     engine::Ref<SlidingPanel> removerTable_;
     engine::Ref<Tool> removerTool_;

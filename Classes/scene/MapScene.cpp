@@ -17,6 +17,10 @@
 
 using namespace engine;
 
+PerRun<Vec2> MapScene::_vOffset{Vec2()};
+PerRun<bool> MapScene::_isFirstPrompt{true};
+PerRun<bool> MapScene::_isFirstInitModel{true};
+
 namespace {
 
 constexpr int kScrollViewDepth = 50;
@@ -61,10 +65,10 @@ bool MapScene::init() {
     initMapParts();
     initEventListener();
 
-    if (_vOffset == Vec2()) {
-        _vOffset = scrollView_->getMinOffset();
+    if (_vOffset.value == Vec2()) {
+        _vOffset.value = scrollView_->getMinOffset();
     }
-    scrollView_->setContentOffset(_vOffset);
+    scrollView_->setContentOffset(_vOffset.value);
     QMRewardManager::getInstance()->addDelegate(this);
     addChild(NoBannerNode::create());
     return true;
@@ -129,10 +133,10 @@ void MapScene::initEventListener() {
 void MapScene::onEnter() {
     StudioLayer::onEnter();
     QMAudioUtil::getInstance()->playBackGroundMusic(names::kMenuMusic, true);
-    if (std::exchange(_isFirstInitModel, false)) {
+    if (std::exchange(_isFirstInitModel.value, false)) {
         initializeModel();
     } else {
-        scrollView_->setContentOffset(_vOffset);
+        scrollView_->setContentOffset(_vOffset.value);
     }
 }
 
@@ -142,7 +146,7 @@ void MapScene::onEnterTransitionFinished() {
         uiLayer_->playEnterAction();
     }
     showRewards();
-    if (std::exchange(_isFirstPrompt, false)) {
+    if (std::exchange(_isFirstPrompt.value, false)) {
         // The first tour of the map is not to be interrupted.
         runAction(act::call([] { KRHelper::lockScreen(); }));
         showPrompt();
@@ -213,7 +217,7 @@ void MapScene::zoomEnterScene(Vec2 /*point*/, std::size_t index) {
         return;
     }
     const _ModelInfo& area = _modelInfos.at(index);
-    _vOffset = scrollView_->getContentOffset();
+    _vOffset.value = scrollView_->getContentOffset();
     scrollView_->stopAllActions();
     scrollView_->setParallaxEnable(false);
     KRHelper::lockScreen();

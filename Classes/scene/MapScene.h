@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Classes/component/controller/AdsNotification.h"
+#include "Classes/component/helper/RunState.h"
 #include "Classes/depends/ZolvexLibrary/ads/ZVRewardAdsDelegate.h"
 #include "Classes/ui/CoinLayer.h"
 #include "Classes/ui/ParallaxScrollView.h"
@@ -49,10 +50,10 @@ private:
     enum class Chooser { Closed, Opening, Open, Closing };
 
     // Where the last map was left, so that the next opens there.
-    static inline engine::Vec2 _vOffset;
+    static PerRun<engine::Vec2> _vOffset;
     // What only the first map of a run does.
-    static inline bool _isFirstPrompt = true;
-    static inline bool _isFirstInitModel = true;
+    static PerRun<bool> _isFirstPrompt;
+    static PerRun<bool> _isFirstInitModel;
 
     bool initUi();
     void initScrollView();

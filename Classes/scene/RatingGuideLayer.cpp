@@ -8,6 +8,8 @@
 
 using namespace engine;
 
+PerRun<bool> RatingGuideLayer::_isClosed{false};
+
 namespace {
 
 constexpr int kDepth = 100;
@@ -22,7 +24,7 @@ bool isUnrated() {
 }  // namespace
 
 RatingGuideLayer* RatingGuideLayer::showInNode(Node* parent, int unused) {
-    RatingGuideLayer* prompt = isUnrated() && !_isClosed ? create(parent, unused) : nullptr;
+    RatingGuideLayer* prompt = isUnrated() && !_isClosed.value ? create(parent, unused) : nullptr;
     if (prompt != nullptr) {
         parent->addChild(prompt, kDepth, kName);
         prompt->showRatingGuideLayer();
@@ -39,7 +41,7 @@ void RatingGuideLayer::onButtonClick(Widget* sender, WidgetTouch type) {
         return;
     }
     if (sender->getName() == names::kCloseButton) {
-        _isClosed = true;
+        _isClosed.value = true;
         removeRatingBag();
     } else if (sender->getName() == "btn_reputation") {
         QMSystemFunction().go2MarketDetail([self = Weak(this)] { showRatingReward(self); });

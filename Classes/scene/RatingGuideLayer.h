@@ -2,6 +2,7 @@
 // rewarded, for good.
 #pragma once
 
+#include "Classes/component/helper/RunState.h"
 #include "Classes/ui/StudioLayer.h"
 
 class RatingGuideLayer : public StudioLayer {
@@ -21,7 +22,7 @@ public:
     void onButtonClick(engine::Widget* sender, engine::WidgetTouch type) override;
 
 private:
-    static inline bool _isClosed = false;
+    static PerRun<bool> _isClosed;
 
     void reward();
 

@@ -1,6 +1,7 @@
 #include "Classes/scene/SpaScene.h"
 
 #include "Classes/component/helper/QMVisibleRect.h"
+#include "Classes/component/helper/RunState.h"
 #include "Classes/depends/ZolvexLibrary/systemfunction/QMSystemFunction.h"
 #include "Classes/depends/component/runtimetool/tool_core/ToolManager.h"
 #include "Classes/depends/component/runtimetool/tool_effect/Logic_1.h"
@@ -39,7 +40,7 @@ constexpr std::array kHiddenAtFirst{"water_drop", kRunningWater, kTowel,        
                                     kLeftMask,    kRightMask,    kEyelids,      kConditioner};
 
 // The hand shows how to play once in each run of the app.
-bool isPromptPending = true;
+PerRun<bool> isPromptPending{true};
 
 }  // namespace
 
@@ -190,7 +191,7 @@ void SpaScene::uiClick(Widget* sender, WidgetTouch type) {
 }
 
 void SpaScene::showPrompt() {
-    if (std::exchange(isPromptPending, false)) {
+    if (std::exchange(isPromptPending.value, false)) {
         vanity::showHand(*this, getTool(Step::Shampoo), "dragsmear");
     }
 }

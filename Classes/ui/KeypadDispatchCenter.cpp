@@ -26,11 +26,6 @@ int phoneKeyCode(Key key) {
 
 }  // namespace
 
-KeypadDispatchCenter* KeypadDispatchCenter::getInstance() {
-    static auto* const instance = new KeypadDispatchCenter();
-    return instance;
-}
-
 KeypadDispatchCenter::KeypadDispatchCenter() {
     logInfo("KeypadDispatchCenter");
     const auto pressed = [](Key key) { logInfo("operator() {} onKeyPressed", phoneKeyCode(key)); };

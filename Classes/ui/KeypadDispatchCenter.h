@@ -1,6 +1,7 @@
 // Offers the back key to the screens on stage, the most recently entered first, until one takes it.
 #pragma once
 
+#include "Classes/component/helper/SingleTon.h"
 #include "engine/input/Listener.h"
 
 #include <vector>
@@ -13,10 +14,8 @@ public:
     virtual bool onBackKeyDown() { return false; }
 };
 
-class KeypadDispatchCenter {
+class KeypadDispatchCenter : public LastingSingleTon<KeypadDispatchCenter> {
 public:
-    static KeypadDispatchCenter* getInstance();
-
     // A screen is asked if it is a `KeypadDelegate`, and kept alive until it is removed.
     void addDelegate(engine::Object* screen);
     void removeDelegate(engine::Object* screen);
@@ -25,6 +24,7 @@ public:
     void keyMenuClicked() {}
 
 private:
+    friend LastingSingleTon<KeypadDispatchCenter>;
     KeypadDispatchCenter();
 
     std::vector<engine::Ref<engine::Object>> screens_;

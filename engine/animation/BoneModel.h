@@ -23,6 +23,7 @@ public:
     // False, after one log line, when the file cannot be used.
     bool add(const std::string& path);
     void remove(const std::string& path) { byPath_.erase(path); }
+    void clear() { byPath_.clear(); }
     std::shared_ptr<const BoneModelData> find(std::string_view modelName) const;
 
 private:

@@ -38,6 +38,14 @@ protected:
     explicit EngineFixture(engine::EngineOptions options = {});
     ~EngineFixture() override;
 
+public:
+    // Each test starts as the first of a new process would. A test program adds what lives beyond
+    // the engine, such as a game's singletons, once and before any test:
+    //
+    //     const bool added = (EngineFixture::alsoBeforeEachTest(forgetTheGame), true);
+    static void alsoBeforeEachTest(std::function<void()> reset);
+
+protected:
     engine::Engine& running() { return *engine_; }
     engine::Scene* scene() const { return engine::director().getRunningScene(); }
     // Shuts down and starts again on the same home folder.
@@ -80,6 +88,7 @@ protected:
     const std::vector<std::string>& soundsPlayed() const { return sounds_; }
 
 private:
+    static void startAfresh();
     void start();
 
     engine::EngineOptions options_;

@@ -14,6 +14,9 @@ namespace {
 
 constexpr const char* kTakesText = "(Ljava/lang/String;)V";
 
+// Set once the host exists: the JVM is started only for the tests that need it.
+ScriptedHost* startedHost = nullptr;
+
 // The JVM only warns of most misuse of JNI. Here a warning ends the run.
 jint JNICALL printOrAbort(FILE* /*stream*/, const char* format, va_list arguments) {
     std::array<char, 1024> text{};
@@ -119,13 +122,23 @@ private:
 
 ScriptedHost::ScriptedHost() : java_(std::make_unique<Java>()) {
     java_->call("loadLibrary", kTakesText, std::string(PARTYDAY_LIBRARY));
+    startedHost = this;
 }
 
-ScriptedHost::~ScriptedHost() = default;
+ScriptedHost::~ScriptedHost() {
+    startedHost = nullptr;
+}
 
 ScriptedHost& ScriptedHost::get() {
     static ScriptedHost host;
     return host;
+}
+
+void ScriptedHost::resetIfStarted() {
+    if (startedHost != nullptr) {
+        startedHost->java_->call("reset", "()V");
+        startedHost->calls_.clear();
+    }
 }
 
 void ScriptedHost::registerServices(AdsEdition edition) {

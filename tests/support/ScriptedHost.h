@@ -27,6 +27,11 @@ public:
     static ScriptedHost& get();
     ~ScriptedHost();
 
+    // Back to how the host started, if it has: nothing registered, no result waiting, no call
+    // recorded, every answer its default, no storage folder and the built assets. Java's thread
+    // has finished what it was delivering.
+    static void resetIfStarted();
+
     // Registers all seven services with their bridges.
     void registerServices(AdsEdition edition = AdsEdition::PlatformSdk);
 

@@ -17,6 +17,8 @@ protected:
         run(1);
         cake = find<DecorateCake>("DecorateCake");
     }
+    // Stops the test before its body when the screen could not be built.
+    void SetUp() override { ASSERT_NE(cake, nullptr) << "the cake could not be built"; }
 
     void turnTo(int page) {
         cake->getTray()->scrollToPage(page, true);

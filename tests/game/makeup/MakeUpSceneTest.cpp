@@ -13,6 +13,7 @@ protected:
         director().replaceScene(MakeUpScene::createScene());
         run(1);
         area = find<MakeUpScene>("MakeUpScene");
+        ASSERT_NE(area, nullptr) << "the make-up area could not be built";
     }
     void turnTo(int page, float secondsAfter = 0.5F) {
         area->getTray()->scrollToPage(page, true);
@@ -30,7 +31,7 @@ protected:
 };
 
 TEST_F(MakeUpSceneTest, SlidesThatOverlapEndInTheirProperPlace) {
-    enter();
+    ASSERT_NO_FATAL_FAILURE(enter());
     for (int tapCount = 0; tapCount < 5; ++tapCount) {
         area->toolClick(tool(1));
         run(0.1F);
@@ -54,7 +55,7 @@ TEST_F(MakeUpSceneTest, TheDoneButtonPulsesOnTheLastPageOnly) {
     const auto pulses = [this] {
         return runUntil([this] { return find("btn_done")->getScale() > 1.1F; }, 2);
     };
-    enter();
+    ASSERT_NO_FATAL_FAILURE(enter());
     turnTo(MakeUpScene::kJewellery);
     EXPECT_TRUE(pulses());
 
@@ -69,7 +70,7 @@ TEST_F(MakeUpSceneTest, TheDoneButtonPulsesOnTheLastPageOnly) {
 TEST_F(MakeUpSceneTest, SheStartsWithoutWhatSheChoseBeforeExceptHerEyes) {
     GameData::getInstance()->insertIndexData("headwear", 13);
     GameData::getInstance()->insertIndexData("hair_style", 9);
-    enter();
+    ASSERT_NO_FATAL_FAILURE(enter());
 
     for (const char* bone : {"headwear_1", "headwear_2", "hair_style_1", "hair_style_2"}) {
         EXPECT_FALSE(shows(bone)) << bone;
@@ -78,7 +79,7 @@ TEST_F(MakeUpSceneTest, SheStartsWithoutWhatSheChoseBeforeExceptHerEyes) {
 }
 
 TEST_F(MakeUpSceneTest, NewHeadwearLeavesNoPartOfTheOld) {
-    enter();
+    ASSERT_NO_FATAL_FAILURE(enter());
     area->changeClothes("headwear", 13);
     ASSERT_TRUE(shows("headwear_2"));
 

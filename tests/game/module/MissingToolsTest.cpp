@@ -36,7 +36,9 @@ TEST_F(MissingToolsTest, TheSpaCanBeFinishedWithoutAnyToolOrWithShampooAlone) {
     for (const int rows : {0, 1}) {
         keepRows("configs/SpaConfig.csv", rows);
         enter(SpaScene::createScene());
-        const ToolPageControl* tray = find<SpaScene>("SpaScene")->getTray();
+        const auto* spa = find<SpaScene>("SpaScene");
+        ASSERT_NE(spa, nullptr) << "the spa could not be built";
+        const ToolPageControl* tray = spa->getTray();
         ASSERT_EQ(tray->getPageCount(), rows);
         if (const Tool* shampoo = tray->getTool(1, 1)) {
             // Its foam has no shower to be handed on to.
@@ -52,7 +54,9 @@ TEST_F(MissingToolsTest, MakeUpOpensWithoutTheBrowPencilOrAToolToPointAt) {
     keepRows("configs/MakeUpConfig.csv", 0);
     enter(MakeUpScene::createScene());
 
-    ASSERT_EQ(find<MakeUpScene>("MakeUpScene")->getTray()->getPageCount(), 0);
+    const auto* makeUp = find<MakeUpScene>("MakeUpScene");
+    ASSERT_NE(makeUp, nullptr) << "the make-up area could not be built";
+    ASSERT_EQ(makeUp->getTray()->getPageCount(), 0);
     EXPECT_FALSE(isShown("prompt"));
 }
 

@@ -37,7 +37,7 @@ TEST_F(GetGiftsTest, OneTapOnOverlappingBoxesOpensOnePopUp) {
          {Case{100, "box_3", true, 1}, Case{0, "box_3", true, 1}, Case{0, "box_2", true, 1},
           Case{200, "box_7", false, 0}}) {
         IRCManager::getInstance()->addVGC(balance - coins());
-        showRoom();
+        ASSERT_NE(showRoom(), nullptr) << "the gift room could not be built";
         host.tell("video", hasVideo ? "reward" : "none");
         find(upper)->setPosition(find("box_1")->getPosition());
         tapOn(upper);
@@ -55,6 +55,7 @@ TEST_F(GetGiftsTest, AVideoThatHasEndedLeavesNoBoxWaitingForALaterReward) {
         [](GetGifts& room) { room.onAdsRewarded(ADS_TYPE_REWARDED, "", 0, true); },
     };
     GetGifts* room = showRoom();
+    ASSERT_NE(room, nullptr) << "the gift room could not be built";
     for (const auto& end : endings) {
         tapOn("box_7");
         ASSERT_FALSE(audio().isMusicPlaying());
@@ -68,6 +69,7 @@ TEST_F(GetGiftsTest, AVideoThatHasEndedLeavesNoBoxWaitingForALaterReward) {
 
 TEST_F(GetGiftsTest, TheVideoSignFollowsTheRemoteSwitchOnceAnAdHasLoaded) {
     GetGifts* room = showRoom();
+    ASSERT_NE(room, nullptr) << "the gift room could not be built";
     room->onAdsLoaded(ADS_TYPE_BANNER);
     EXPECT_TRUE(isShown("video_7"));
     room->onAdsLoaded(ADS_TYPE_INTERSTITIAL);
@@ -81,6 +83,7 @@ TEST_F(GetGiftsTest, TheRoomAloneHearsOfAdsUntilItLeaves) {
     const std::vector<ZVAdsDelegate*> before = ads->getStoredDelegates();
     ASSERT_FALSE(before.empty());
     ZVAdsDelegate* room = showRoom();
+    ASSERT_NE(room, nullptr) << "the gift room could not be built";
     EXPECT_EQ(ads->getStoredDelegates(), std::vector{room});
     director().replaceScene(create<Scene>());
     step();

@@ -22,6 +22,7 @@ protected:
         step(2);
         director().replaceScene(DressUpScene::createScene());
         run(1);
+        ASSERT_NE(find<DressUpScene>("DressUpScene"), nullptr) << "the wardrobe could not be built";
     }
     DressUpScene& screen() const { return *find<DressUpScene>("DressUpScene"); }
 
@@ -60,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, DressUpPreviewTest,
                          });
 
 TEST_F(DressUpSceneTest, ADressReplacesBothHalvesAndEitherHalfBringsTheOtherBack) {
-    visit();
+    ASSERT_NO_FATAL_FAILURE(visit());
     pick("bottoms", 3);
     pick("dress", 2);
     EXPECT_EQ(recorded(), (std::vector<long>{2, 0, 0}));
@@ -69,7 +70,7 @@ TEST_F(DressUpSceneTest, ADressReplacesBothHalvesAndEitherHalfBringsTheOtherBack
     EXPECT_EQ(shownOn("bottoms_2"), nullptr);
 
     pick("top", 4);
-    visit();
+    ASSERT_NO_FATAL_FAILURE(visit());
     EXPECT_EQ(recorded(), (std::vector<long>{0, 4, 3}));
     EXPECT_EQ(shownOn("dress_1"), nullptr);
     EXPECT_EQ(shownOn("top_1"), picture("dress/top/4_1"));
@@ -79,9 +80,9 @@ TEST_F(DressUpSceneTest, ADressReplacesBothHalvesAndEitherHalfBringsTheOtherBack
 TEST_F(DressUpSceneTest, AHalfWithNothingRememberedIsHerOwnOrElseTheFirst) {
     for (const auto& [girl, top] : {std::pair{kJane, 2L}, std::pair{kLisa, 1L}}) {
         data.setModeId(girl);
-        visit();
+        ASSERT_NO_FATAL_FAILURE(visit());
         pick("dress", 1);
-        visit();
+        ASSERT_NO_FATAL_FAILURE(visit());
         pick("bottoms", 4);
         EXPECT_EQ(recorded(), (std::vector<long>{0, top, 4})) << "girl " << girl;
         EXPECT_NE(shownOn("top_1"), nullptr);
@@ -89,7 +90,7 @@ TEST_F(DressUpSceneTest, AHalfWithNothingRememberedIsHerOwnOrElseTheFirst) {
 }
 
 TEST_F(DressUpSceneTest, PartsThatAnItemLacksAreHidden) {
-    visit();
+    ASSERT_NO_FATAL_FAILURE(visit());
     pick("bottoms", 6);  // Leggings under a skirt.
     ASSERT_NE(shownOn("bottoms_1"), nullptr);
     ASSERT_NE(shownOn("bottoms_2"), nullptr);
@@ -119,13 +120,13 @@ TEST_F(DressUpSceneTest, TheMakeUpSnapshotLiesUprightOnHerFace) {
     data.setMakeUpSprite(create<Sprite>(snapshot->getTexture()));
 
     for (int visits = 1; visits <= 2; ++visits) {
-        visit();
+        ASSERT_NO_FATAL_FAILURE(visit());
         EXPECT_TRUE(isNear(pixelAt(kCheekOnScreen), kPaint)) << "visit " << visits;
     }
 }
 
 TEST_F(DressUpSceneTest, SparklesLeaveTheSharedModelWhenDoneOrWhenTheScreenIsLeft) {
-    visit();
+    ASSERT_NO_FATAL_FAILURE(visit());
     pick("earings", 2);
     EXPECT_EQ(data.getDressModel()->getChildren().size(), 2U);
     run(5);
@@ -138,7 +139,7 @@ TEST_F(DressUpSceneTest, SparklesLeaveTheSharedModelWhenDoneOrWhenTheScreenIsLef
 }
 
 TEST_F(DressUpSceneTest, SheShowsOffWhatIsNewAndThenStandsAgain) {
-    visit();
+    ASSERT_NO_FATAL_FAILURE(visit());
     for (const auto& [category, move] :
          {std::pair{"hair_style", "aniHair"}, std::pair{"shoes", "aniDress"}}) {
         const auto plays = [this](std::string_view name) {
@@ -152,7 +153,7 @@ TEST_F(DressUpSceneTest, SheShowsOffWhatIsNewAndThenStandsAgain) {
 }
 
 TEST_F(DressUpSceneTest, AGridReopenedWhileItSlidesAwayStaysOpenAndInPlace) {
-    visit();
+    ASSERT_NO_FATAL_FAILURE(visit());
     tapOn("dress");
     run(1);
     const Rect open = screen().getGrid()->getViewRect();

@@ -36,6 +36,7 @@ TEST_F(MapSceneTest, AStoredModelThatDoesNotExistIsTheFirst) {
 
 TEST_F(MapSceneTest, ChoosingAGirlTakesTheLastOnesMakeUpOff) {
     MapScene* map = showMap();
+    ASSERT_NE(map, nullptr) << "the map could not be built";
     const Ref<Texture> paint = textureCache().load(writePicture("paint.png", 8, 8));
     BonixUtils::changeDisplay(game->getDressModel(), "make_up", paint);
     for (const int model : {2, 1}) {
@@ -52,7 +53,7 @@ TEST_F(MapSceneTest, EveryPlaceCanBeScrolledToAndLeadsToItsScene) {
         SCOPED_TRACE(area.name);
         SceneEnter::getInstance()->setSceneCollector(
             {{area.scene, [] { return sceneWithScreen(create<Node>(), "arrived"); }}});
-        showMap();
+        ASSERT_NE(showMap(), nullptr) << "the map could not be built";
         auto* view = find<ScrollView>("map");
         const auto* model = view->findByName<Skeleton>(area.name);
         const auto target = [&] {
@@ -76,8 +77,10 @@ TEST_F(MapSceneTest, NothingInterruptsAZoom) {
     director().replaceScene(MapScene::createScene());
     // The tour ends, and lifts its own lock, in the middle of the zoom.
     run(3.8F);
+    ASSERT_NE(find<MapScene>("MapScene"), nullptr) << "the map could not be built";
     find<MapScene>("MapScene")->zoomEnterScene({}, 0);
     run(0.3F);
+    ASSERT_NE(find<MapScene>("MapScene"), nullptr);
     find<MapScene>("MapScene")->zoomEnterScene({}, 1);
     tapOn("btn_map");
     step(2);
@@ -88,6 +91,7 @@ TEST_F(MapSceneTest, NothingInterruptsAZoom) {
 
     director().replaceScene(MapScene::createScene());
     step();
+    ASSERT_NE(find<ScrollView>("map"), nullptr) << "the map could not be built";
     EXPECT_EQ(find<ScrollView>("map")->getContentOffset().y, 0);
 }
 

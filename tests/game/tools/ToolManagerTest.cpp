@@ -213,7 +213,9 @@ TEST_F(ToolManagerTest, AUseThatIsCutShortFallsSilentAndReportsNothing) {
         [] { manager().clear(true); },
     };
     writeFile("hum.wav", silentWave());
-    SoundId sound = kNoSound;
+    // Ids go on from one run of the engine to the next, so the tool's hums follow this one.
+    SoundId sound = audio().playEffect("hum.wav");
+    audio().stopEffect(sound);
     for (const auto& cut : cuts) {
         scene()->removeAllChildren();
         manager().takeOver(scene());

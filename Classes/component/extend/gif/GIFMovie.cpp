@@ -1,6 +1,7 @@
 #include "Classes/component/extend/gif/GIFMovie.h"
 
 #include "Classes/component/extend/gif/GifImage.h"
+#include "Classes/component/helper/RunState.h"
 
 #include <gif_lib.h>
 
@@ -9,7 +10,7 @@
 namespace {
 
 // What cleared pixels become. All movies share it: the last with an opaque first frame sets it.
-Rgba paintingColor;
+PerRun<Rgba> paintingColor{Rgba{}};
 
 }  // namespace
 
@@ -101,10 +102,10 @@ bool GIFMovie::allocate(Bitmap& picture) {
 
 void GIFMovie::clear(Bitmap& picture) {
     if (!image(0).isTransparent() && m_gif->SColorMap != nullptr) {
-        paintingColor = gif::opaqueColor(*m_gif->SColorMap, m_gif->SBackGroundColor);
+        paintingColor.value = gif::opaqueColor(*m_gif->SColorMap, m_gif->SBackGroundColor);
     }
-    picture.eraseColor(paintingColor);
-    m_backup.eraseColor(paintingColor);
+    picture.eraseColor(paintingColor.value);
+    m_backup.eraseColor(paintingColor.value);
 }
 
 void GIFMovie::makeWayFor(int index, Bitmap& picture) {
@@ -112,7 +113,7 @@ void GIFMovie::makeWayFor(int index, Bitmap& picture) {
     const gif::Image next = image(index);
     if (next.isTransparent() || !next.covers(previous)) {
         if (previous.disposal() == gif::Disposal::ToBackground) {
-            previous.fill(picture, paintingColor);
+            previous.fill(picture, paintingColor.value);
         } else if (previous.disposal() == gif::Disposal::ToPrevious) {
             picture.swap(&m_backup);
         }

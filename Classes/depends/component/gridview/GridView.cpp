@@ -1,5 +1,6 @@
 #include "Classes/depends/component/gridview/GridView.h"
 
+#include "Classes/component/helper/RunState.h"
 #include "Classes/depends/component/gridview/Adapter.h"
 #include "engine/base/Log.h"
 #include "engine/render/Renderer.h"
@@ -18,7 +19,7 @@ constexpr float kReboundSeconds = 0.3F;
 constexpr const char* kGlideTimer = "decelerateScrolling";
 
 // Whether the next step of an auto-scroll, in any grid, is its first.
-bool autoScrollStarting = true;
+PerRun<bool> autoScrollStarting{true};
 
 struct Cell {
     std::size_t row;
@@ -395,7 +396,7 @@ void GridView::autoScroll(float seconds) {
     if (arrives) {
         autoScroll_.reset();
     }
-    if (std::exchange(autoScrollStarting, arrives)) {
+    if (std::exchange(autoScrollStarting.value, arrives)) {
         report(ScrollState::AutoScrollStarted);
     }
     scrollBy(step);

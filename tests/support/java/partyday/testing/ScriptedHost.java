@@ -32,6 +32,14 @@ final class ScriptedHost {
         Services.register(registered);
     }
 
+    static void reset() {
+        // What failed there has been reported to the test that it belonged to.
+        delivery.handle((done, failure) -> null).join();
+        delivery = CompletableFuture.completedFuture(null);
+        registered = List.of();
+        SERVICES.reset();
+    }
+
     static boolean tell(String topic, String answer) {
         return SERVICES.tell(topic, answer);
     }

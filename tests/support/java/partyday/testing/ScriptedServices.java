@@ -33,9 +33,21 @@ final class ScriptedServices implements HostServices {
 
     final List<Runnable> results = new ArrayList<>();
     String storagePath;
-    AssetFolder assets = new AssetFolder(new File(System.getProperty("partyday.assets")));
+    AssetFolder assets = builtAssets();
 
     private final Map<String, String> answers = new HashMap<>();
+
+    void reset() {
+        calls.clear();
+        results.clear();
+        storagePath = null;
+        assets = builtAssets();
+        answers.clear();
+    }
+
+    private static AssetFolder builtAssets() {
+        return new AssetFolder(new File(System.getProperty("partyday.assets")));
+    }
 
     /** A topic is a key of CHOICES, which "switch" follows with a space and the switch's key. */
     boolean tell(String topic, String answer) {
