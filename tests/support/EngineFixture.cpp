@@ -172,16 +172,10 @@ std::string EngineFixture::writePicture(const std::string& path, int width, int 
     return fullPath;
 }
 
-int EngineFixture::countLogged(std::string_view text) const {
-    const std::scoped_lock lock(logMutex_);
-    return static_cast<int>(std::ranges::count_if(
-        log_, [text](const auto& entry) { return entry.second.find(text) != std::string::npos; }));
-}
-
-int EngineFixture::countLogged(std::string_view text, LogLevel level) const {
+int EngineFixture::countLogged(std::string_view text, std::optional<LogLevel> level) const {
     const std::scoped_lock lock(logMutex_);
     return static_cast<int>(std::ranges::count_if(log_, [&](const auto& entry) {
-        return entry.first == level && entry.second.find(text) != std::string::npos;
+        return (!level || entry.first == *level) && entry.second.find(text) != std::string::npos;
     }));
 }
 

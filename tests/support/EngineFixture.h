@@ -23,6 +23,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -81,9 +82,9 @@ protected:
     std::string writePicture(const std::string& path, int width, int height,
                              engine::Color color = engine::kWhite) const;
 
-    // How many log lines so far, of any level or of this one, contain the text.
-    int countLogged(std::string_view text) const;
-    int countLogged(std::string_view text, engine::LogLevel level) const;
+    // How many log lines so far, of any level or of the one given, contain the text.
+    int countLogged(std::string_view text,
+                    std::optional<engine::LogLevel> level = std::nullopt) const;
     // The paths of all music and effects asked for so far.
     const std::vector<std::string>& soundsPlayed() const { return sounds_; }
 
