@@ -2,15 +2,16 @@
 
 #include "engine/base/Clock.h"
 #include "tests/playtest/runner/Player.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/ScratchFolder.h"
 
 #include <fmt/core.h>
 #include <sys/mman.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <system_error>
 
 using namespace playtest;
 
@@ -71,20 +72,36 @@ bool playRun(Options options, std::span<const Line> lines, std::int64_t& clock) 
     return true;
 }
 
+// The wall clock, in memory that a run's own process shares with this one.
+class SharedClock {
+public:
+    explicit SharedClock(std::int64_t start)
+        : seconds_(mmap(nullptr, sizeof(std::int64_t), PROT_READ | PROT_WRITE,
+                        MAP_SHARED | MAP_ANONYMOUS, -1, 0)) {
+        if (seconds_ == MAP_FAILED) {
+            throw std::system_error(errno, std::generic_category(),
+                                    "cannot share the clock with the run before a restart");
+        }
+        get() = start;
+    }
+    SharedClock(const SharedClock&) = delete;
+    SharedClock& operator=(const SharedClock&) = delete;
+    ~SharedClock() { munmap(seconds_, sizeof(std::int64_t)); }
+
+    std::int64_t& get() { return *static_cast<std::int64_t*>(seconds_); }
+
+private:
+    void* seconds_;
+};
+
 // The game's singletons and the JVM last as long as their process, so a run that is followed by a
 // restart is given a process of its own.
 bool playRunApart(const Options& options, std::span<const Line> lines, std::int64_t& clock) {
-    auto* sharedClock = static_cast<std::int64_t*>(
-        mmap(nullptr, sizeof clock, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
-    *sharedClock = clock;
-    const pid_t child = fork();
-    if (child == 0) {
-        std::exit(playRun(options, lines, *sharedClock) ? EXIT_SUCCESS : EXIT_FAILURE);
-    }
-    int status = -1;
-    waitpid(child, &status, 0);
-    clock = *sharedClock;
-    munmap(sharedClock, sizeof clock);
+    SharedClock shared(clock);
+    ChildProcess run(
+        [&] { std::exit(playRun(options, lines, shared.get()) ? EXIT_SUCCESS : EXIT_FAILURE); });
+    const int status = run.wait();
+    clock = shared.get();
     if (status != 0) {
         fmt::print(stderr, "FAILED before a restart, with status {}\n", status);
     }

@@ -1,13 +1,16 @@
 #include "engine/base/Random.h"
 #include "engine/storage/Settings.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
+#include <array>
+#include <cerrno>
 #include <filesystem>
+#include <system_error>
+#include <utility>
 
 using namespace engine;
 
@@ -24,23 +27,47 @@ namespace {
     }
 }
 
+// Both ends of a pipe, closed with it.
+class Pipe {
+public:
+    Pipe() {
+        if (::pipe(ends_.data()) != 0) {
+            throw std::system_error(errno, std::generic_category(), "cannot make a pipe");
+        }
+    }
+    Pipe(const Pipe&) = delete;
+    Pipe& operator=(const Pipe&) = delete;
+    ~Pipe() {
+        closeEnd(kRead);
+        closeEnd(kWrite);
+    }
+
+    int readEnd() const { return ends_[kRead]; }
+    int writeEnd() const { return ends_[kWrite]; }
+    void closeEnd(int end) {
+        if (ends_[end] >= 0) {
+            ::close(std::exchange(ends_[end], -1));
+        }
+    }
+
+    static constexpr int kRead = 0;
+    static constexpr int kWrite = 1;
+
+private:
+    std::array<int, 2> ends_{-1, -1};
+};
+
 // Gives the last count that the killed process knew to be saved.
 int killWhileSaving(Settings& saved, int afterMicroseconds) {
-    int ends[2];
-    EXPECT_EQ(pipe(ends), 0);
-    const pid_t child = fork();
-    if (child == 0) {
-        saveUntilKilled(saved, ends[1]);
-    }
-    close(ends[1]);
+    Pipe reports;
+    ChildProcess saver([&] { saveUntilKilled(saved, reports.writeEnd()); });
+    reports.closeEnd(Pipe::kWrite);
     int reported = 0;
-    EXPECT_GT(read(ends[0], &reported, sizeof reported), 0);
+    EXPECT_GT(read(reports.readEnd(), &reported, sizeof reported), 0);
     usleep(afterMicroseconds);
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
-    while (read(ends[0], &reported, sizeof reported) > 0) {
+    saver.kill();
+    while (read(reports.readEnd(), &reported, sizeof reported) > 0) {
     }
-    close(ends[0]);
     return reported;
 }
 

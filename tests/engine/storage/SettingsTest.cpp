@@ -1,51 +1,18 @@
 #include "engine/storage/Settings.h"
 
 #include "engine/storage/Files.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/FullDisk.h"
 
 #include <fmt/core.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 
 using namespace engine;
 
 namespace {
-
-// The id of a process that has ended and been reaped.
-pid_t endedProcess() {
-    const pid_t child = fork();
-    if (child == 0) {
-        _exit(EXIT_SUCCESS);
-    }
-    waitpid(child, nullptr, 0);
-    return child;
-}
-
-// A process that runs until this object goes.
-class LiveProcess {
-public:
-    LiveProcess() : id_(fork()) {
-        if (id_ == 0) {
-            pause();
-            _exit(EXIT_SUCCESS);
-        }
-    }
-    LiveProcess(const LiveProcess&) = delete;
-    LiveProcess& operator=(const LiveProcess&) = delete;
-    ~LiveProcess() {
-        kill(id_, SIGKILL);
-        waitpid(id_, nullptr, 0);
-    }
-
-    pid_t id() const { return id_; }
-
-private:
-    pid_t id_;
-};
 
 class SettingsTest : public EngineFixture {
 protected:
@@ -104,8 +71,8 @@ TEST_F(SettingsTest, AFailedWriteLeavesTheOldFileAndIsTriedAgain) {
 }
 
 TEST_F(SettingsTest, AStartRemovesTheDraftsOfEndedProcessesAndNothingElse) {
-    const LiveProcess running;
-    const pid_t ended = endedProcess();
+    const ChildProcess running([] { pause(); });
+    const pid_t ended = endedProcessId();
     const auto inHome = [this](const std::string& name) { return folder() + "home/" + name; };
     const std::string abandoned = fmt::format("settings.json.{}.part", ended);
     writeFile("home/" + abandoned, R"({"coins": 5})");
@@ -127,7 +94,7 @@ TEST_F(SettingsTest, AStartRemovesTheDraftsOfEndedProcessesAndNothingElse) {
     for (const std::string& name : kept) {
         writeFile("home/" + name, "{}");
     }
-    const std::string folderLikeADraft = fmt::format("settings.json.{}.part", endedProcess());
+    const std::string folderLikeADraft = fmt::format("settings.json.{}.part", endedProcessId());
     std::filesystem::create_directory(inHome(folderLikeADraft));
 
     restart();
