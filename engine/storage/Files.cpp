@@ -58,15 +58,22 @@ std::string draftPath(const std::string& fullPath, pid_t writer) {
     return fmt::format("{}.{}{}", fullPath, writer, kDraftEnding);
 }
 
-// The process whose draft of `fileName` this is, when the name is exactly what `draftPath` makes.
-std::optional<pid_t> draftWriter(std::string_view name, std::string_view fileName) {
-    const std::size_t numberStart = fileName.size() + 1;
-    if (name.size() <= numberStart + kDraftEnding.size() || !name.starts_with(fileName) ||
-        name[fileName.size()] != '.' || !name.ends_with(kDraftEnding)) {
+struct Draft {
+    std::string_view of;
+    pid_t writer;
+};
+
+// What `draftPath` made this name from, when it is exactly a name that `draftPath` makes.
+std::optional<Draft> readDraftName(std::string_view name) {
+    if (!name.ends_with(kDraftEnding)) {
         return std::nullopt;
     }
-    const std::string_view number =
-        name.substr(numberStart, name.size() - numberStart - kDraftEnding.size());
+    name.remove_suffix(kDraftEnding.size());
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos || dot == 0 || dot + 1 == name.size()) {
+        return std::nullopt;
+    }
+    const std::string_view number = name.substr(dot + 1);
     // Only a plain positive number: "0", "-1" and the like would ask about groups of processes.
     if (number.front() < '1' || number.front() > '9') {
         return std::nullopt;
@@ -74,13 +81,35 @@ std::optional<pid_t> draftWriter(std::string_view name, std::string_view fileNam
     pid_t writer = 0;
     const char* end = number.data() + number.size();
     const auto [stop, problem] = std::from_chars(number.data(), end, writer);
-    return problem == std::errc() && stop == end ? std::optional(writer) : std::nullopt;
+    if (problem != std::errc() || stop != end) {
+        return std::nullopt;
+    }
+    return Draft{name.substr(0, dot), writer};
 }
 
 // A process id that another program has taken since reads as running, which keeps a dead draft
 // only until that program ends.
 bool hasEnded(pid_t process) {
     return ::kill(process, 0) != 0 && errno == ESRCH;
+}
+
+void removeIfAbandoned(const fs::directory_entry& entry,
+                       const std::function<bool(std::string_view)>& isDraftedFile) {
+    const std::string name = entry.path().filename();
+    const std::optional<Draft> draft = readDraftName(name);
+    std::error_code unknown;
+    // A link or a folder of that name is not a draft: only a file is ever written as one.
+    if (!draft || entry.symlink_status(unknown).type() != fs::file_type::regular ||
+        !isDraftedFile(draft->of) || !hasEnded(draft->writer)) {
+        return;
+    }
+    // Another copy of the game, starting at the same moment, may have removed it first.
+    if (::unlink(entry.path().c_str()) == 0) {
+        logInfo("removed \"{}\", which an ended process left", entry.path().native());
+    } else if (errno != ENOENT) {
+        const std::string reason = std::generic_category().message(errno);
+        logWarning("cannot remove \"{}\": {}", entry.path().native(), reason);
+    }
 }
 
 }  // namespace
@@ -165,22 +194,20 @@ void removeAbandonedDrafts(const std::string& fullPath) {
     const fs::path file(fullPath);
     const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
     const std::string fileName = file.filename();
+    removeAbandonedDraftsIn(folder,
+                            [&fileName](std::string_view name) { return name == fileName; });
+}
+
+void removeAbandonedDraftsIn(const std::string& folder,
+                             const std::function<bool(std::string_view)>& isDraftedFile) {
     std::error_code error;
-    for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
-         entry.increment(error)) {
-        const std::optional<pid_t> writer =
-            draftWriter(entry->path().filename().native(), fileName);
-        std::error_code unknown;
-        if (!writer || entry->symlink_status(unknown).type() != fs::file_type::regular ||
-            !hasEnded(*writer)) {
-            continue;
-        }
-        if (::unlink(entry->path().c_str()) == 0) {
-            logInfo("removed \"{}\", which an ended process left", entry->path().native());
-        } else {
-            const std::string reason = std::generic_category().message(errno);
-            logWarning("cannot remove \"{}\": {}", entry->path().native(), reason);
-        }
+    fs::directory_iterator entry(folder, error);
+    for (const fs::directory_iterator end; !error && entry != end; entry.increment(error)) {
+        removeIfAbandoned(*entry, isDraftedFile);
+    }
+    // A missing folder holds no drafts.
+    if (error && error != std::errc::no_such_file_or_directory) {
+        logWarning("cannot look for abandoned drafts in \"{}\": {}", folder, error.message());
     }
 }
 

@@ -2,6 +2,7 @@
 // search path in turn; an absolute one stands for itself.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,6 +47,10 @@ bool writeFileAtomically(const std::string& fullPath, std::string_view bytes);
 // Removes the drafts of this file that were left by processes killed while writing them. A draft
 // whose process still runs is left alone: another copy of the game may be saving into it.
 void removeAbandonedDrafts(const std::string& fullPath);
+// The same for the drafts in `folder` of every file whose name `isDraftedFile` accepts. A folder
+// that cannot be listed is logged; a missing one holds no drafts.
+void removeAbandonedDraftsIn(const std::string& folder,
+                             const std::function<bool(std::string_view fileName)>& isDraftedFile);
 // With its missing parents.
 bool createFolder(const std::string& fullPath);
 

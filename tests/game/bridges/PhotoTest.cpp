@@ -3,7 +3,13 @@
 #include "engine/base/Clock.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/HostFixture.h"
+
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 using namespace engine;
 
@@ -47,6 +53,45 @@ TEST_F(PhotoTest, IsSavedOnceWithoutAlphaAndNamedAfterTheTime) {
     constexpr char kRgb = 2;
     EXPECT_EQ(readFile(path).value_or("").at(kColourTypeByte), kRgb);
     EXPECT_EQ(Image::loadFile(path).value_or(Image(1, 1)).at(0, 0), Color(10, 20, 30));
+}
+
+TEST_F(PhotoTest, SavingClearsTheDraftsThatEndedProcessesLeftAmongThePhotos) {
+    host.registerServices();
+    const ChildProcess running([] { pause(); });
+    const pid_t ended = endedProcessId();
+    const std::string elsewhere = writeFile("elsewhere.png", "not a draft");
+    for (const std::string photos : {"default", "share"}) {
+        SCOPED_TRACE(photos);
+        const auto inPhotos = [&](const std::string& name) {
+            return folder() + "home/" + photos + "/" + name;
+        };
+        const std::string abandoned = fmt::format("1700000000000.png.{}.part", ended);
+        const std::string kept[] = {
+            fmt::format("1700000000001.png.{}.part", running.id()),
+            fmt::format("1700000000002.png.{}.part", getpid()),
+            fmt::format("party.png.{}.part", ended),
+            fmt::format(".png.{}.part", ended),
+            fmt::format("1700000000003.jpg.{}.part", ended),
+            fmt::format("1700000000004.png.0{}.part", ended),
+        };
+        writeFile("home/" + photos + "/" + abandoned, "half a photo");
+        for (const std::string& name : kept) {
+            writeFile("home/" + photos + "/" + name, "");
+        }
+        const std::string link = inPhotos(fmt::format("1700000000005.png.{}.part", ended));
+        std::filesystem::create_symlink(elsewhere, link);
+
+        QMSystemFunction().saveToAlbum(
+            photo, [this](bool saved) { saves.push_back(saved); }, photos);
+        deliver();
+        EXPECT_FALSE(std::filesystem::exists(inPhotos(abandoned)));
+        for (const std::string& name : kept) {
+            EXPECT_TRUE(std::filesystem::exists(inPhotos(name))) << name;
+        }
+        EXPECT_TRUE(std::filesystem::is_symlink(link));
+        EXPECT_TRUE(std::filesystem::exists(elsewhere));
+    }
+    EXPECT_EQ(saves, std::vector(2, true));
 }
 
 TEST_F(PhotoTest, NothingIsWrittenWithoutABridgeAPermissionOrAStoragePath) {

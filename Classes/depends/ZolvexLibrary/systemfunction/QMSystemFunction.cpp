@@ -5,7 +5,11 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/render/Image.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
+
+#include <algorithm>
+#include <string_view>
 
 using namespace engine;
 
@@ -15,14 +19,28 @@ std::shared_ptr<SystemFunctionManager> bridge() {
     return SystemFunctionManager::getInstance();
 }
 
-// Empty when Java knows of no storage.
+constexpr std::string_view kPhotoEnding = ".png";
+
+// A photo is named for the millisecond when it was taken.
+bool isPhotoName(std::string_view name) {
+    if (!name.ends_with(kPhotoEnding) || name.size() == kPhotoEnding.size()) {
+        return false;
+    }
+    name.remove_suffix(kPhotoEnding.size());
+    return std::ranges::all_of(name, [](char letter) { return letter >= '0' && letter <= '9'; });
+}
+
+// Empty when Java knows of no storage. The drafts of photos whose saving was cut short are
+// cleared from the folder first, so that the player never finds them among the pictures.
 std::string newPhotoPath(const std::string& folder) {
     const std::string storage = bridge()->getSdCardPath();
     if (storage.empty()) {
         return {};
     }
-    FileUtility::createDirectory(storage + "/" + folder);
-    return fmt::format("{}/{}/{}.png", storage, folder, wallClock().milliseconds());
+    const std::string photos = storage + "/" + folder;
+    FileUtility::createDirectory(photos);
+    removeAbandonedDraftsIn(photos, isPhotoName);
+    return fmt::format("{}/{}{}", photos, wallClock().milliseconds(), kPhotoEnding);
 }
 
 void writePhoto(const Image& image, const std::string& path,
