@@ -4,24 +4,52 @@
 #include "tests/game/gif/MadeGif.h"
 #include "tests/support/EngineFixture.h"
 
+#include <algorithm>
+#include <fstream>
+#include <limits>
+
 namespace {
 
+constexpr std::string_view kLetters = "rgbw";
+
 // A transparent pixel reads as a dot.
-Rows rowsOf(const Bitmap& bitmap) {
+char letterOf(Rgba pixel) {
     const std::vector<std::pair<Rgba, char>> letters{{{255, 255, 0, 0}, 'r'},
                                                      {{255, 0, 255, 0}, 'g'},
                                                      {{255, 0, 0, 255}, 'b'},
                                                      {{255, 255, 255, 255}, 'w'},
                                                      {{}, '.'}};
+    const auto found = std::ranges::find(letters, pixel, &std::pair<Rgba, char>::first);
+    return found != letters.end() ? found->second : '?';
+}
+
+Rows rowsOf(const Bitmap& bitmap) {
     Rows rows(bitmap.getHeight(), std::string(bitmap.getWidth(), '?'));
     for (std::uint32_t y = 0; y < bitmap.getHeight(); ++y) {
         for (std::uint32_t x = 0; x < bitmap.getWidth(); ++x) {
-            for (const auto& [color, letter] : letters) {
-                rows[y][x] = *bitmap.getAddr(x, y) == color ? letter : rows[y][x];
-            }
+            rows[y][x] = letterOf(*bitmap.getAddr(x, y));
         }
     }
     return rows;
+}
+
+// Linux keeps the most that the process has held in memory at once. Earlier tests may have held
+// more, so the mark is started again from what is held now.
+bool restartResidentPeak() {
+    std::ofstream marks("/proc/self/clear_refs");
+    return static_cast<bool>(marks << "5" << std::flush);
+}
+
+// In bytes, or 0 where it is not known.
+std::int64_t residentPeak() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    std::int64_t kilobytes = 0;
+    while (status >> key && key != "VmHWM:") {
+        status.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    }
+    status >> kilobytes;
+    return kilobytes * 1024;
 }
 
 class GIFMovieTest : public EngineFixture {
@@ -119,15 +147,59 @@ TEST_F(GIFMovieTest, ShowsEachFrameForItsDelayButAtLeast50Ms) {
 
 TEST_F(GIFMovieTest, RefusesWhatWouldTakeTooMuchMemory) {
     const MadeFrame dot{.rows = {"r"}};
-    const std::vector<MadeGif> greedy{
-        {65535, 65535, {dot}},
-        {1, 1, {{.rows = {"r"}, .claimedSide = 65535}}},
-        {1, 1, std::vector(40, MadeFrame{.rows = {"r"}, .claimedSide = 1024})},
-        {1, 1, std::vector(gif::kMostFrames + 1, dot)}};
+    // A mebipixel each, and together just more than there is room for.
+    const std::vector mebipixels(gif::kMostPixels / (1024 * 1024) + 1,
+                                 MadeFrame{.rows = {"r"}, .claimedSide = 1024});
+    const std::vector<MadeGif> greedy{{65535, 65535, {dot}},
+                                      {1, 1, {{.rows = {"r"}, .claimedSide = 65535}}},
+                                      {1, 1, mebipixels},
+                                      {1, 1, std::vector(gif::kMostFrames + 1, dot)}};
     for (const MadeGif& each : greedy) {
         EXPECT_FALSE(open(each.bytes()));
     }
     EXPECT_EQ(countLogged("too much memory"), greedy.size());
+}
+
+TEST_F(GIFMovieTest, RefusesAHugeFrameBeforeGiflibTakesItsMemory) {
+    // giflib itself refuses a frame of 2^31 pixels or more, such as one of 65535 by 65535, so this
+    // one claims the most that it would take. Its data fill only a part of it, but a part that
+    // would be in memory once read.
+    constexpr std::size_t kFilled = 64U << 20U;
+    const std::string bytes = MadeGif{1, 1, {{.runs = {65535, 32767, {{'r', kFilled}}}}}}.bytes();
+    if (!restartResidentPeak() || residentPeak() == 0) {
+        GTEST_SKIP() << "the system does not tell the most memory the process has held";
+    }
+    const std::int64_t before = residentPeak();
+    EXPECT_FALSE(open(bytes));
+    EXPECT_LT(residentPeak() - before, kFilled / 4);
+    EXPECT_EQ(countLogged("cannot load made.gif: it would take too much memory"), 1);
+}
+
+TEST_F(GIFMovieTest, PlaysALongAnimationWhole) {
+    // 46 million pixels in 175 KB: the halves of each frame are one colour each.
+    constexpr int kFrames = 150;
+    constexpr std::size_t kHalf = 640 * 240;
+    MadeGif gif{640, 480, {}};
+    for (std::size_t index = 0; index < kFrames; ++index) {
+        gif.frames.push_back(
+            {.runs = {
+                 640, 480, {{kLetters[index % 4], kHalf}, {kLetters[(index + 1) % 4], kHalf}}}});
+    }
+    const auto movie = open(gif.bytes());
+    ASSERT_TRUE(movie);
+    ASSERT_EQ(movie->getGifCount(), kFrames);
+    for (int index = 0; index < kFrames; ++index) {
+        const Bitmap* picture = movie->getGifFrameByIndex(index).bitmap;
+        ASSERT_TRUE(picture->isValid());
+        ASSERT_EQ(picture->getWidth(), 640U);
+        ASSERT_EQ(picture->getHeight(), 480U);
+        const std::string seen{letterOf(*picture->getAddr(639, 239)),
+                               letterOf(*picture->getAddr(0, 240)),
+                               letterOf(*picture->getAddr(639, 479))};
+        const char top = kLetters[index % 4];
+        const char bottom = kLetters[(index + 1) % 4];
+        EXPECT_EQ(seen, (std::string{top, bottom, bottom})) << index;
+    }
 }
 
 TEST_F(GIFMovieTest, HasNoPictureWithoutAFileOrACanvas) {

@@ -76,8 +76,24 @@ TEST_F(GifTest, GivesNoSpriteForAFileThatCannotBeShown) {
     writeFile("bad.gif", "GIF89a");
     EXPECT_EQ(InstantGif::create("bad.gif"), nullptr);
     EXPECT_EQ(CacheGif::create("bad.gif"), nullptr);
-    writeFile("vast.gif", MadeGif{4000, 4000, std::vector(50, MadeFrame{.rows = {"r"}})}.bytes());
-    EXPECT_EQ(CacheGif::create("vast.gif"), nullptr);
+}
+
+TEST_F(GifTest, CachesFramesWithinItsBudgetOfCanvasPixels) {
+    // The frames are a pixel each in the file, but a whole canvas each once cached.
+    constexpr int kSide = 1024;
+    constexpr std::size_t kFit = CacheGif::kMostCanvasPixels / (kSide * kSide);
+    for (const auto& [path, frames] : {std::pair{"fits.gif", kFit}, {"over.gif", kFit + 1}}) {
+        writeFile(path,
+                  MadeGif{kSide, kSide, std::vector(frames, MadeFrame{.rows = {"r"}})}.bytes());
+    }
+    const CacheGif* fits = CacheGif::create("fits.gif");
+    ASSERT_NE(fits, nullptr);
+    EXPECT_EQ(fits->getTotaolFrames(), kFit);
+    EXPECT_EQ(CacheGif::create("over.gif"), nullptr);
+    EXPECT_EQ(countLogged("cannot load over.gif: its frames would take too much memory"), 1);
+    // What is beyond it still plays a frame at a time.
+    EXPECT_NE(InstantGif::create("over.gif"), nullptr);
+    EXPECT_EQ(countLogged("too much memory"), 1);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "tests/game/gif/MadeGif.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -50,6 +51,79 @@ std::string pixelData(const Rows& rows) {
     return data + byte(1) + byte(kEnd) + byte(0);
 }
 
+// Codes of the width that the decoder expects, packed from the lowest bit up into blocks.
+class CodeWriter {
+public:
+    static constexpr std::size_t kRootBits = 2;
+    static constexpr std::size_t kClear = 1U << kRootBits;
+    static constexpr std::size_t kEnd = kClear + 1;
+    static constexpr std::size_t kFirstFree = kClear + 2;
+    static constexpr std::size_t kLastCode = 4095;
+
+    void put(std::size_t code) {
+        bits_ |= code << bitCount_;
+        bitCount_ += width_;
+        for (; bitCount_ >= 8; bitCount_ -= 8, bits_ >>= 8U) {
+            packed_ += byte(bits_ & 0xFFU);
+        }
+        // As the decoder does: wider once the codes read since the clear, counted after the
+        // roots, the clear and the end, pass a power of two.
+        if (kFirstFree + ++read_ > (std::size_t{1} << width_) && width_ < 12) {
+            ++width_;
+        }
+        if (code == kClear) {
+            width_ = kRootBits + 1;
+            read_ = 0;
+        }
+    }
+
+    std::string blocks() {
+        if (bitCount_ > 0) {
+            packed_ += byte(bits_);
+        }
+        std::string data = byte(kRootBits);
+        for (std::size_t start = 0; start < packed_.size(); start += 255) {
+            const std::string_view block = std::string_view(packed_).substr(start, 255);
+            data += byte(block.size()) + std::string(block);
+        }
+        return data + byte(0);
+    }
+
+private:
+    std::string packed_;
+    std::size_t bits_ = 0;
+    std::size_t bitCount_ = 0;
+    std::size_t width_ = kRootBits + 1;
+    std::size_t read_ = 0;
+};
+
+// Each run starts a table afresh. Its codes then stand for ever longer strings of its letter,
+// each the one just sent and one more, so every code but the last adds a pixel to the one before.
+void putRun(CodeWriter& out, std::size_t root, std::size_t count) {
+    while (count > 0) {
+        out.put(CodeWriter::kClear);
+        out.put(root);
+        --count;
+        // The string of length n has the code kFirstFree + n - 2.
+        std::size_t length = 1;
+        while (count > 0 && CodeWriter::kFirstFree + length - 1 <= CodeWriter::kLastCode) {
+            const std::size_t next = std::min(count, length + 1);
+            out.put(next == 1 ? root : CodeWriter::kFirstFree + next - 2);
+            count -= next;
+            length = next;
+        }
+    }
+}
+
+std::string compressedPixelData(const Runs& runs) {
+    CodeWriter out;
+    for (const auto& [letter, count] : runs.letters) {
+        putRun(out, kLetters.find(letter), count);
+    }
+    out.put(CodeWriter::kEnd);
+    return out.blocks();
+}
+
 std::string controlBlock(const MadeFrame& frame) {
     if (!frame.delay) {
         return {};
@@ -60,14 +134,28 @@ std::string controlBlock(const MadeFrame& frame) {
            byte(0);
 }
 
+std::string frameSize(const MadeFrame& frame) {
+    if (frame.claimedSide > 0) {
+        return word(frame.claimedSide) + word(frame.claimedSide);
+    }
+    if (frame.runs.width > 0) {
+        return word(frame.runs.width) + word(frame.runs.height);
+    }
+    return word(frame.rows[0].size()) + word(frame.rows.size());
+}
+
+std::string framePixels(const MadeFrame& frame) {
+    if (frame.runs.width > 0) {
+        return compressedPixelData(frame.runs);
+    }
+    return pixelData(frame.interlaced ? interlace(frame.rows) : frame.rows);
+}
+
 std::string image(const MadeFrame& frame) {
     const std::size_t mapFlags = frame.localMap.empty() ? 0 : 0x80 + frame.localMap.size() / 4;
-    const std::string size = frame.claimedSide > 0
-                                 ? word(frame.claimedSide) + word(frame.claimedSide)
-                                 : word(frame.rows[0].size()) + word(frame.rows.size());
-    return "," + word(frame.left) + word(frame.top) + size +
+    return "," + word(frame.left) + word(frame.top) + frameSize(frame) +
            byte(mapFlags + (frame.interlaced ? 0x40 : 0)) + colorMap(frame.localMap) +
-           pixelData(frame.interlaced ? interlace(frame.rows) : frame.rows);
+           framePixels(frame);
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ void CacheGif::updateGif(unsigned ms) {
 
 void CacheGif::cacheFrames(GIFMovie& movie) {
     // However small a frame is in the file, here it takes the whole canvas.
-    if (std::int64_t{movie.width()} * movie.height() * movie.getGifCount() > gif::kMostPixels) {
+    if (std::int64_t{movie.width()} * movie.height() * movie.getGifCount() > kMostCanvasPixels) {
         logWarning("cannot load {}: its frames would take too much memory", m_gifName);
         return;
     }

@@ -24,6 +24,14 @@ private:
 
 class CacheGif : public GifBase {
 public:
+    // Each frame is kept as a texture of the whole canvas, 4 bytes a pixel, for as long as a
+    // sprite of the file lives; while they are made, the movie's own frames are held as well.
+    // 128 MiB of textures is about as much as a phone can spare for one animation: 32 Mi canvas
+    // pixels, such as 100 frames of 640 by 480.
+    static constexpr std::int64_t kMostTextureBytes = 128LL * 1024 * 1024;
+    static constexpr std::int64_t kMostCanvasPixels =
+        kMostTextureBytes / static_cast<std::int64_t>(sizeof(engine::Color));
+
     // Null when the file cannot be decoded, or its frames would take too much memory.
     static CacheGif* create(const std::string& path, int repeat = 1);
 
