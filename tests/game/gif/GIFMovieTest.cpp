@@ -160,19 +160,27 @@ TEST_F(GIFMovieTest, RefusesWhatWouldTakeTooMuchMemory) {
     EXPECT_EQ(countLogged("too much memory"), greedy.size());
 }
 
-TEST_F(GIFMovieTest, RefusesAHugeFrameBeforeGiflibTakesItsMemory) {
-    // giflib itself refuses a frame of 2^31 pixels or more, such as one of 65535 by 65535, so this
-    // one claims the most that it would take. Its data fill only a part of it, but a part that
-    // would be in memory once read.
+TEST_F(GIFMovieTest, RefusesHugeFramesBeforeGiflibTakesTheirMemory) {
+    // Their data fill only a part of each, but a part that would be in memory once read.
     constexpr std::size_t kFilled = 64U << 20U;
-    const std::string bytes = MadeGif{1, 1, {{.runs = {65535, 32767, {{'r', kFilled}}}}}}.bytes();
+    const MadeFrame widest{.runs = {65535, 65535, {{'r', kFilled}}}};
+    // giflib itself refuses a frame of 2^31 pixels or more, but takes one of the most below.
+    const MadeFrame mostThatGiflibTakes{.runs = {65535, 32767, {{'r', kFilled}}}};
+    const std::vector<std::pair<const char*, MadeGif>> cases{
+        {"frames of 65535 by 65535", {1, 1, {widest, widest, widest}}},
+        {"a frame of 65535 by 32767", {1, 1, {mostThatGiflibTakes}}}};
     if (!restartResidentPeak() || residentPeak() == 0) {
         GTEST_SKIP() << "the system does not tell the most memory the process has held";
     }
-    const std::int64_t before = residentPeak();
-    EXPECT_FALSE(open(bytes));
-    EXPECT_LT(residentPeak() - before, kFilled / 4);
-    EXPECT_EQ(countLogged("cannot load made.gif: it would take too much memory"), 1);
+    for (const auto& [what, gif] : cases) {
+        SCOPED_TRACE(what);
+        const std::string bytes = gif.bytes();
+        ASSERT_TRUE(restartResidentPeak());
+        const std::int64_t before = residentPeak();
+        EXPECT_FALSE(open(bytes));
+        EXPECT_LT(residentPeak() - before, kFilled / 4);
+    }
+    EXPECT_EQ(countLogged("cannot load made.gif: it would take too much memory"), cases.size());
 }
 
 TEST_F(GIFMovieTest, PlaysALongAnimationWhole) {
