@@ -1,6 +1,5 @@
 #include "tests/support/EngineFixture.h"
 
-#include "engine/animation/BoneModel.h"
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "engine/storage/Files.h"
@@ -20,16 +19,10 @@ int toFrames(float seconds) {
     return static_cast<int>(std::lround(seconds / Engine::kFrameSeconds));
 }
 
-std::vector<std::function<void()>>& resetsBeforeEachTest() {
-    static std::vector<std::function<void()>> resets;
-    return resets;
-}
-
 }  // namespace
 
 EngineFixture::EngineFixture(EngineOptions options)
     : options_(std::move(options)), folder_(scratch_.path() + '/') {
-    startAfresh();
     options_.headless = true;
     options_.seed = options_.seed.value_or(1);
     options_.clock = options_.clock.value_or(kStartOfTest);
@@ -54,18 +47,6 @@ EngineFixture::~EngineFixture() {
     engine_.reset();
     audio().setObserver({});
     setLogSink({});
-}
-
-void EngineFixture::alsoBeforeEachTest(std::function<void()> reset) {
-    resetsBeforeEachTest().push_back(std::move(reset));
-}
-
-void EngineFixture::startAfresh() {
-    for (const std::function<void()>& reset : resetsBeforeEachTest()) {
-        reset();
-    }
-    // Files of the same name differ from one test to the next.
-    boneModelFiles().clear();
 }
 
 void EngineFixture::start() {

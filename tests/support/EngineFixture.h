@@ -1,5 +1,6 @@
 // Starts the engine headless, with an empty scene on stage, a set clock and seed, and a fresh
-// home folder that is deleted afterwards.
+// home folder that is deleted afterwards. What earlier tests left behind has been forgotten by
+// then, as for every test (FreshStart.h).
 //
 //     class BalloonTest : public EngineFixture {};
 //
@@ -39,14 +40,6 @@ protected:
     explicit EngineFixture(engine::EngineOptions options = {});
     ~EngineFixture() override;
 
-public:
-    // Each test starts as the first of a new process would. A test program adds what lives beyond
-    // the engine, such as a game's singletons, once and before any test:
-    //
-    //     const bool added = (EngineFixture::alsoBeforeEachTest(forgetTheGame), true);
-    static void alsoBeforeEachTest(std::function<void()> reset);
-
-protected:
     engine::Engine& running() { return *engine_; }
     engine::Scene* scene() const { return engine::director().getRunningScene(); }
     // Shuts down and starts again on the same home folder.
@@ -89,7 +82,6 @@ protected:
     const std::vector<std::string>& soundsPlayed() const { return sounds_; }
 
 private:
-    static void startAfresh();
     void start();
 
     engine::EngineOptions options_;

@@ -1,5 +1,7 @@
 #include "Classes/component/helper/RunState.h"
 
+#include "Classes/component/helper/RunStateForTests.h"
+
 #include <utility>
 #include <vector>
 

@@ -1,10 +1,9 @@
 // What the app keeps for as long as it runs: its singletons and the flags of hints that show once
-// a run. The game never forgets any of it; tests do, to start each case as a new run would.
+// a run. The game never forgets any of it; tests do, to start each case as a new run would
+// (RunStateForTests.h).
 //
 //     static PerRun<bool> isFirstVisit{true};
 //     if (std::exchange(isFirstVisit.value, false)) { ... }
-//
-//     forgetRunForTests();  // between two tests, while no engine runs
 #pragma once
 
 #include <functional>
@@ -20,11 +19,6 @@ void rememberSingleton(std::function<void()> forget);
 void rememberValue(std::function<void()> reset);
 
 }  // namespace run_state
-
-// Forgets every singleton, the newest first, so that the next `getInstance` of each makes a new
-// one, and sets every per-run value back. Only for tests, and only while no other thread uses
-// the game.
-void forgetRunForTests();
 
 // A value that lives as long as the run. Define it in a source file, as a static of its own.
 template <class T>

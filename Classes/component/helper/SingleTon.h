@@ -3,7 +3,8 @@
 //     class GameData : public SingleTon<GameData> { ... };
 //     GameData::getInstance()->getModeId();
 //
-// Tests may forget the instances (RunState.h); the next use then makes a new one.
+// Tests may forget the instance of either kind, a LastingSingleTon's too (RunStateForTests.h); the
+// next use then makes a new one.
 #pragma once
 
 #include "Classes/component/helper/RunState.h"
@@ -75,8 +76,8 @@ private:
     }
 };
 
-// The instance is never destroyed, so Java's threads and late destructors may still use it while
-// the process exits.
+// The game never destroys the instance, so Java's threads and late destructors may still use it
+// while the process exits.
 template <class T>
 class LastingSingleTon {
 public:

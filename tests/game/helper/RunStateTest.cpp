@@ -1,5 +1,6 @@
 #include "Classes/component/helper/RunState.h"
 
+#include "Classes/component/helper/RunStateForTests.h"
 #include "Classes/component/helper/SingleTon.h"
 
 #include <gmock/gmock.h>

@@ -1,8 +1,8 @@
 // Every test of the game starts as a new run of the app would: the Java host as it started, and
 // none of the singletons, hint flags or tools that earlier tests left behind.
-#include "Classes/component/helper/RunState.h"
+#include "Classes/component/helper/RunStateForTests.h"
 #include "Classes/depends/component/runtimetool/tool_core/ToolManager.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/FreshStart.h"
 #include "tests/support/ScriptedHost.h"
 
 namespace {
@@ -14,6 +14,6 @@ void forgetTheLastRun() {
     forgetRunForTests();
 }
 
-[[maybe_unused]] const bool added = (EngineFixture::alsoBeforeEachTest(forgetTheLastRun), true);
+[[maybe_unused]] const bool added = (FreshStart::alsoBeforeEachTest(forgetTheLastRun), true);
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "Classes/depends/module/makeup/DecoSprite.h"
 
+#include "Classes/component/helper/RunState.h"
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
 
@@ -11,6 +12,9 @@ namespace {
 
 // A one-touch listener hears of each touch in an event of its own.
 constexpr std::size_t kTouchesInEvent = 1;
+
+// Whether any piece is held, since only one may be. The piece clears it as it lets go, or goes.
+PerRun<bool> isHasDecoSelect{false};
 
 }  // namespace
 
@@ -67,7 +71,7 @@ bool DecoSprite::touchBegan(Touch& touch) {
     logInfo("touchBegan : touch point count {}", touches_.size());
     bool isTaken = false;
     if (touches_.empty()) {
-        isTaken = !isHasDecoSelect && getBoxInWorld().contains(touch.getLocation());
+        isTaken = !isHasDecoSelect.value && getBoxInWorld().contains(touch.getLocation());
         if (isTaken) {
             pickUp(touch);
         }
@@ -101,7 +105,7 @@ void DecoSprite::touchEnded(Touch& touch) {
 }
 
 void DecoSprite::pickUp(Touch& touch) {
-    isHasDecoSelect = true;
+    isHasDecoSelect.value = true;
     touches_.emplace_back(&touch);
     if (touchedCallback) {
         touchedCallback(this);
@@ -123,7 +127,7 @@ bool DecoSprite::letGo(const Touch& touch) {
 void DecoSprite::letGoOfAll() {
     if (!touches_.empty()) {
         touches_.clear();
-        isHasDecoSelect = false;
+        isHasDecoSelect.value = false;
     }
 }
 

@@ -64,8 +64,6 @@ private:
     bool letGo(const engine::Touch& touch);
     void letGoOfAll();
 
-    static inline bool isHasDecoSelect = false;
-
     float minScale_ = 0.3F;
     float maxScale_ = 1.2F;
     engine::Weak<engine::Listener> touchListener_;
