@@ -59,7 +59,7 @@ std::string draftPath(const std::string& fullPath, pid_t writer) {
 }
 
 struct Draft {
-    std::string_view of;
+    std::string_view of;  // Within the name that it was read from.
     pid_t writer;
 };
 

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr std::string_view kLetters = "rgbw";
-
 // A transparent pixel reads as a dot.
 char letterOf(Rgba pixel) {
     const std::vector<std::pair<Rgba, char>> letters{{{255, 255, 0, 0}, 'r'},
@@ -190,8 +188,9 @@ TEST_F(GIFMovieTest, PlaysALongAnimationWhole) {
     MadeGif gif{640, 480, {}};
     for (std::size_t index = 0; index < kFrames; ++index) {
         gif.frames.push_back(
-            {.runs = {
-                 640, 480, {{kLetters[index % 4], kHalf}, {kLetters[(index + 1) % 4], kHalf}}}});
+            {.runs = {640,
+                      480,
+                      {{kMapLetters[index % 4], kHalf}, {kMapLetters[(index + 1) % 4], kHalf}}}});
     }
     const auto movie = open(gif.bytes());
     ASSERT_TRUE(movie);
@@ -204,8 +203,8 @@ TEST_F(GIFMovieTest, PlaysALongAnimationWhole) {
         const std::string seen{letterOf(*picture->getAddr(639, 239)),
                                letterOf(*picture->getAddr(0, 240)),
                                letterOf(*picture->getAddr(639, 479))};
-        const char top = kLetters[index % 4];
-        const char bottom = kLetters[(index + 1) % 4];
+        const char top = kMapLetters[index % 4];
+        const char bottom = kMapLetters[(index + 1) % 4];
         EXPECT_EQ(seen, (std::string{top, bottom, bottom})) << index;
     }
 }

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr std::string_view kLetters = "rgbw";
-
 std::string byte(std::size_t value) {
     return {static_cast<char>(value)};
 }
@@ -45,7 +43,7 @@ std::string pixelData(const Rows& rows) {
     std::string data = byte(7);
     for (const std::string& row : rows) {
         for (const char letter : row) {
-            data += byte(2) + byte(kClear) + byte(kLetters.find(letter));
+            data += byte(2) + byte(kClear) + byte(kMapLetters.find(letter));
         }
     }
     return data + byte(1) + byte(kEnd) + byte(0);
@@ -118,7 +116,7 @@ void putRun(CodeWriter& out, std::size_t root, std::size_t count) {
 std::string compressedPixelData(const Runs& runs) {
     CodeWriter out;
     for (const auto& [letter, count] : runs.letters) {
-        putRun(out, kLetters.find(letter), count);
+        putRun(out, kMapLetters.find(letter), count);
     }
     out.put(CodeWriter::kEnd);
     return out.blocks();
@@ -130,7 +128,7 @@ std::string controlBlock(const MadeFrame& frame) {
     }
     const bool isTransparent = frame.transparent != 0;
     return "\x21\xF9\x04" + byte(frame.disposal * 4 + (isTransparent ? 1 : 0)) +
-           word(*frame.delay) + byte(isTransparent ? kLetters.find(frame.transparent) : 0) +
+           word(*frame.delay) + byte(isTransparent ? kMapLetters.find(frame.transparent) : 0) +
            byte(0);
 }
 
@@ -162,7 +160,7 @@ std::string image(const MadeFrame& frame) {
 
 std::string MadeGif::bytes() const {
     std::string file = "GIF89a" + word(width) + word(height) + "\x81" + byte(background) + byte(0) +
-                       colorMap(kLetters);
+                       colorMap(kMapLetters);
     for (const MadeFrame& frame : frames) {
         file += controlBlock(frame) + image(frame);
     }

@@ -6,8 +6,12 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
+
+// The letters of the global map, colour 0 first.
+inline constexpr std::string_view kMapLetters = "rgbw";
 
 using Rows = std::vector<std::string>;
 
