@@ -191,11 +191,3 @@ std::ostream& operator<<(std::ostream& out, const Rect& rect) {
 }
 
 }  // namespace engine
-
-#ifdef __SANITIZE_ADDRESS__
-// With this C library the leak check can note a thread's dynamic TLS wrongly and then crash while
-// scanning it, whatever the tests leak. Nothing of ours is kept in thread-local storage.
-extern "C" const char* __asan_default_options() {  // NOLINT(bugprone-reserved-identifier)
-    return "intercept_tls_get_addr=0";
-}
-#endif
